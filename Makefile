@@ -1,0 +1,44 @@
+# The two commands of the README: `make play` and `make test`.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+# CI builds with warnings as errors.
+ifdef CI
+CMAKE_FLAGS += -DGORVO_WERROR=ON
+endif
+
+.PHONY: all deps configure build play test bench sanitize format clean
+
+all: build
+
+deps:
+	@sh scripts/deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) > $(BUILD_DIR).configure.log 2>&1 \
+	  || (cat $(BUILD_DIR).configure.log; exit 1)
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+play: build
+	./$(BUILD_DIR)/gorvo $(ARGS)
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	./$(BUILD_DIR)/gorvo --headless --frames 600
+
+bench: build
+	./$(BUILD_DIR)/bench/gorvo_bench $(ARGS)
+
+# AddressSanitizer + UndefinedBehaviorSanitizer build and tests (preset "asan").
+sanitize: deps
+	@cmake --preset asan > /dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+format:
+	@find src tests bench tools -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR) build-asan $(BUILD_DIR).configure.log

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/time/Routine.h"
+
+namespace gorvo::engine {
+
+class GameObject;
+class Scene;
+class Transform;
+class Collider2D;
+
+// Behaviour attached to a GameObject. The scene calls the hooks:
+//   Awake      once, the first time the object is active in the hierarchy
+//   OnEnable   whenever the component becomes active-and-enabled
+//   OnDisable  whenever it stops being so (own flag, object or any parent deactivated, destroy)
+//   Start      once, before its first Update
+//   Update / FixedUpdate / LateUpdate while active-and-enabled
+//   OnTrigger* from the physics step, OnDestroy when the object is finally removed.
+// Routines started by a component stop when it is disabled.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform& transform() const;
+  Scene& scene() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const;
+
+  template <typename T>
+  T* GetComponent() const;
+
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  // Lower runs earlier among Update/FixedUpdate/LateUpdate; equal orders run in creation order.
+  virtual int ExecutionOrder() const { return 0; }
+
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+ protected:
+  Component() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  void RunAwake();
+  void RunEnable();
+  void RunDisable();
+
+  GameObject* owner_ = nullptr;
+  std::vector<RoutineId> routines_;
+  size_t behaviourIndex_ = 0;  // slot in Scene::behaviours_
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace gorvo::engine
+
+#include "engine/scene/GameObject.h"
+
+namespace gorvo::engine {
+template <typename T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
+}  // namespace gorvo::engine

@@ -1,0 +1,67 @@
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+
+namespace gorvo::engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->owner_ = this;
+  components_.push_back(std::move(component));
+  scene_->Register(c);
+  if (activeInHierarchy_ && !scene_->BuildingPrefab()) {
+    c->RunAwake();
+    if (c->enabled_ && activeInHierarchy_ && !c->destroyed_) c->RunEnable();
+  }
+  return c;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  OnParentChanged();
+}
+
+void GameObject::OnParentChanged() {
+  const Transform* parent = transform_.parent();
+  const bool nowActive = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (nowActive != activeInHierarchy_) PropagateActive(nowActive);
+}
+
+void GameObject::PropagateActive(bool active) {
+  activeInHierarchy_ = active;
+  const bool runHooks = !scene_->BuildingPrefab() && !pendingDestroy_;
+  // Hooks may add components or children; index loops see a consistent, growing list.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyed_) continue;
+    if (active) {
+      if (!runHooks) continue;
+      c->RunAwake();
+      if (c->enabled_ && activeInHierarchy_) c->RunEnable();
+    } else {
+      c->RunDisable();
+    }
+    if (activeInHierarchy_ != active) return;  // a hook flipped us back; that call propagated
+  }
+  const auto& kids = transform_.children();
+  for (size_t i = 0; i < kids.size(); ++i) {
+    GameObject& child = kids[i]->gameObject();
+    const bool childActive = active && child.activeSelf_;
+    if (child.activeInHierarchy_ != childActive) child.PropagateActive(childActive);
+  }
+}
+
+void GameObject::RemoveComponentNow(Component* component) {
+  auto it = std::find_if(components_.begin(), components_.end(),
+                         [component](const auto& p) { return p.get() == component; });
+  if (it != components_.end()) components_.erase(it);
+}
+
+}  // namespace gorvo::engine

@@ -1,0 +1,200 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace gorvo::engine {
+
+Scene::Scene(std::uint64_t seed) : timers_(clock_), routines_(clock_), random_(seed) {}
+
+Scene::~Scene() {
+  tearingDown_ = true;
+  // Disable everything first, then destroy: OnDestroy hooks may still read other managers.
+  for (auto& o : objects_)
+    if (o && !o->transform().parent() && o->activeInHierarchy()) o->PropagateActive(false);
+  for (auto& o : objects_)
+    if (o && !o->transform().parent()) DestroyNow(o.get());
+  objects_.clear();
+  routines_.StopAll();
+  tweens_.KillAll(false);
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = object.get();
+  raw->sceneIndex_ = objects_.size();
+  objects_.push_back(std::move(object));
+  ++liveObjects_;
+  if (parent) raw->transform().SetParent(parent, false);
+  return raw;
+}
+
+GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+  if (!prefab.build) {
+    Log::Error("Instantiate: prefab '{}' has no builder", prefab.key);
+    return nullptr;
+  }
+  ++buildDepth_;
+  GameObject* root = prefab.build(*this, parent);
+  --buildDepth_;
+  if (!root) {
+    Log::Error("Instantiate: prefab '{}' built nothing", prefab.key);
+    return nullptr;
+  }
+  if (!BuildingPrefab() && root->activeInHierarchy()) {
+    // The tree was built with hooks held back; run them now, as activation would.
+    root->activeInHierarchy_ = false;
+    root->PropagateActive(true);
+  }
+  return root;
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || object->pendingDestroy_) return;
+  object->pendingDestroy_ = true;
+  pendingDestroys_.emplace_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+  if (!component || component->destroyed_) return;
+  pendingComponentDestroys_.emplace_back(component);
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+  if (!object) return;
+  object->pendingDestroy_ = true;
+  DestroyNow(object);
+  Compact();
+}
+
+void Scene::AddFixedStepSystem(IFixedStepSystem* system) {
+  if (std::find(fixedSystems_.begin(), fixedSystems_.end(), system) == fixedSystems_.end())
+    fixedSystems_.push_back(system);
+}
+
+void Scene::RemoveFixedStepSystem(IFixedStepSystem* system) {
+  std::erase(fixedSystems_, system);
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o && !o->pendingDestroy_ && o->activeInHierarchy() && o->name() == name) return o.get();
+  return nullptr;
+}
+
+void Scene::Register(Component* component) {
+  const int order = component->ExecutionOrder();
+  const Component* last = behaviours_.empty() ? nullptr : behaviours_.back();
+  if (!last || last->ExecutionOrder() <= order) {
+    component->behaviourIndex_ = behaviours_.size();
+    behaviours_.push_back(component);
+    return;
+  }
+  // Rare: an early-order component made after later ones. Null slots sort as order 0.
+  auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), order,
+                             [](int o, Component* c) { return o < (c ? c->ExecutionOrder() : 0); });
+  const size_t index = static_cast<size_t>(at - behaviours_.begin());
+  behaviours_.insert(at, component);
+  for (size_t i = index; i < behaviours_.size(); ++i)
+    if (behaviours_[i]) behaviours_[i]->behaviourIndex_ = i;
+}
+
+void Scene::Unregister(Component* component) {
+  if (component->behaviourIndex_ < behaviours_.size() && behaviours_[component->behaviourIndex_] == component)
+    behaviours_[component->behaviourIndex_] = nullptr;
+  needsCompaction_ = true;
+}
+
+template <typename Hook>
+void Scene::ForEachLiveBehaviour(Hook hook) {
+  // Components added during the pass wait for the next frame.
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i];
+    if (c && c->live_ && c->owner_->activeInHierarchy()) hook(*c);
+  }
+}
+
+void Scene::RunFixedSteps() {
+  const float step = clock_.fixedDeltaTime();
+  while (clock_.BeginFixedStep()) {
+    ForEachLiveBehaviour([](Component& c) { c.FixedUpdate(); });
+    for (size_t i = 0; i < fixedSystems_.size(); ++i) fixedSystems_[i]->FixedStep(step);
+    clock_.EndFixedStep();
+  }
+}
+
+void Scene::Tick(double realDeltaSeconds) {
+  clock_.BeginFrame(realDeltaSeconds);
+  RunFixedSteps();
+  ForEachLiveBehaviour([](Component& c) {
+    if (!c.started_) {
+      c.started_ = true;
+      c.Start();
+      if (!c.isActiveAndEnabled()) return;
+    }
+    c.Update();
+  });
+  timers_.Advance();
+  tweens_.Advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
+  routines_.Advance();
+  ForEachLiveBehaviour([](Component& c) {
+    if (c.started_) c.LateUpdate();
+  });
+  routines_.RunEndOfFrame();
+  FlushDestroys();
+}
+
+void Scene::FlushDestroys() {
+  // Hooks run here may destroy more; keep going until nothing is pending.
+  while (!pendingDestroys_.empty() || !pendingComponentDestroys_.empty()) {
+    std::vector<Ref<Component>> components;
+    components.swap(pendingComponentDestroys_);
+    for (const Ref<Component>& ref : components) {
+      Component* c = ref.Get();
+      if (!c || c->destroyed_) continue;
+      c->RunDisable();
+      c->destroyed_ = true;
+      c->OnDestroy();
+      Unregister(c);
+      c->owner_->RemoveComponentNow(c);
+    }
+    std::vector<Ref<GameObject>> objects;
+    objects.swap(pendingDestroys_);
+    for (const Ref<GameObject>& o : objects) DestroyNow(o.Get());
+  }
+  if (needsCompaction_) Compact();
+}
+
+void Scene::DestroyNow(GameObject* object) {
+  if (!object) return;
+  if (object->activeInHierarchy()) object->PropagateActive(false);
+  // Children go first so that a parent's OnDestroy still sees a consistent tree above it.
+  while (object->transform().childCount() > 0) {
+    GameObject& child = object->transform().GetChild(object->transform().childCount() - 1)->gameObject();
+    child.pendingDestroy_ = true;
+    DestroyNow(&child);
+  }
+  for (auto& c : object->components_) {
+    if (c->destroyed_) continue;
+    c->destroyed_ = true;
+    c->OnDestroy();
+    Unregister(c.get());
+  }
+  object->transform().DetachFromParent();
+  objects_[object->sceneIndex_].reset();
+  --liveObjects_;
+  needsCompaction_ = true;
+}
+
+void Scene::Compact() {
+  if (tearingDown_) return;
+  std::erase(behaviours_, nullptr);
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+  std::erase_if(objects_, [](const auto& p) { return p == nullptr; });
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
+  needsCompaction_ = false;
+}
+
+}  // namespace gorvo::engine
