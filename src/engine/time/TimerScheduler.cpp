@@ -8,50 +8,44 @@
 
 namespace gorvo::engine {
 
-struct TimerScheduler::Slot {
-  Callback callback;
-  double due = 0.0;
-  double period = 0.0;
-  int remaining = 0;  // further firings after the next; < 0 without end
-  int frameInterval = 0;  // > 0 for frame timers
-  int frameCountdown = 0;
-  std::uint32_t generation = 1;
-  TimeKind kind = TimeKind::Scaled;
-  bool alive = false;
-  bool firing = false;
-  bool releaseAfterFire = false;
-};
-
-TimerScheduler::TimerScheduler(const Clock& clock) : clock_(clock) {}
-TimerScheduler::~TimerScheduler() = default;
-
-TimerScheduler::Slot& TimerScheduler::At(std::uint32_t index) const {
-  return chunks_[index >> kChunkBits][index & (kChunkSize - 1)];
+TimerScheduler::TimerScheduler(const Clock& clock) : clock_(clock) {
+  // Slot 0 is the null id.
+  live_.push_back(0);
+  generation_.push_back(1);
+  callbackChunks_.push_back(std::make_unique<Callback[]>(kChunkSize));
 }
 
-TimerId TimerScheduler::Allocate() {
+TimerScheduler::~TimerScheduler() = default;
+
+TimerScheduler::Callback& TimerScheduler::CallbackAt(std::uint32_t index) const {
+  return callbackChunks_[index >> kChunkBits][index & (kChunkSize - 1)];
+}
+
+TimerId TimerScheduler::Allocate(Callback callback) {
   std::uint32_t index;
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();
     freeSlots_.pop_back();
   } else {
-    index = slotCount_++;
-    if ((index >> kChunkBits) >= chunks_.size()) chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+    index = static_cast<std::uint32_t>(live_.size());
+    live_.push_back(0);
+    generation_.push_back(1);
+    if ((index >> kChunkBits) >= callbackChunks_.size())
+      callbackChunks_.push_back(std::make_unique<Callback[]>(kChunkSize));
   }
-  Slot& s = At(index);
-  s.alive = true;
+  CallbackAt(index) = std::move(callback);
+  live_[index] = generation_[index];
   ++activeCount_;
-  return {index, s.generation};
+  return {index, generation_[index]};
 }
 
 void TimerScheduler::Release(std::uint32_t index) {
-  Slot& s = At(index);
-  if (s.firing) {
-    s.releaseAfterFire = true;  // its callback is running; free the slot when it returns
+  if (index == firingIndex_) {
+    releaseFiring_ = true;  // its callback is running; free the slot when it returns
     return;
   }
-  s.callback = nullptr;
-  ++s.generation;
+  CallbackAt(index) = nullptr;
+  if (++generation_[index] == 0) generation_[index] = 1;
   freeSlots_.push_back(index);
 }
 
@@ -69,71 +63,55 @@ TimerId TimerScheduler::Every(double periodSeconds, Callback callback, TimeKind 
     Log::Warning("Timer: invalid period {}; using 0", periodSeconds);
     periodSeconds = 0.0;
   }
-  const TimerId id = Allocate();
-  Slot& s = At(id.index);
-  s.callback = std::move(callback);
-  s.kind = kind;
-  s.period = periodSeconds;
-  s.due = Now(kind) + periodSeconds;
-  s.remaining = repeatCount < 0 ? -1 : repeatCount - 1;
-  s.frameInterval = 0;
-  Schedule(id);
+  const TimerId id = Allocate(std::move(callback));
+  const Entry entry{Now(kind) + periodSeconds, static_cast<float>(periodSeconds), repeatCount < 0 ? -1 : repeatCount - 1,
+                    id.index, id.generation};
+  Wheel& wheel = wheels_[static_cast<int>(kind)];
+  if (firing_)
+    queued_[static_cast<int>(kind)].push_back(entry);
+  else
+    Insert(wheel, entry);
   return id;
 }
 
 TimerId TimerScheduler::EveryNFrames(int frames, Callback callback, TimeKind kind) {
   if (!callback) return {};
-  const TimerId id = Allocate();
-  Slot& s = At(id.index);
-  s.callback = std::move(callback);
-  s.kind = kind;
-  s.remaining = -1;
-  s.frameInterval = std::max(frames, 1);
-  s.frameCountdown = s.frameInterval;
-  Schedule(id);
+  const TimerId id = Allocate(std::move(callback));
+  const int interval = std::max(frames, 1);
+  (firing_ ? queuedFrames_ : frameTimers_).push_back({id.index, id.generation, interval, interval, kind});
   return id;
 }
 
-void TimerScheduler::Schedule(TimerId id) {
-  if (firing_)
-    queued_.push_back(id);
-  else
-    Insert(id);
+// Clock times are never negative, so truncation is floor (and much cheaper than std::floor).
+static std::int64_t NearBucketOf(double seconds) {
+  return static_cast<std::int64_t>(seconds * TimerSchedulerNearPerSecond);
 }
 
-void TimerScheduler::Insert(TimerId id) {
-  if (!IsActive(id)) return;  // cancelled (and maybe reused) while queued
-  const std::uint32_t index = id.index;
-  Slot& s = At(index);
-  if (s.frameInterval > 0) {
-    frameTimers_.push_back({0.0, index, s.generation});
+void TimerScheduler::Insert(Wheel& w, const Entry& entry) {
+  const std::int64_t near = std::max(NearBucketOf(entry.due), w.processedNear);
+  if (near - w.processedNear < kNearCount) {
+    w.near[static_cast<size_t>(near & (kNearCount - 1))].push_back(entry);
     return;
   }
-  Wheel& w = wheels_[static_cast<int>(s.kind)];
-  auto bucket = static_cast<std::int64_t>(std::floor(s.due * kBucketsPerSecond));
-  bucket = std::max(bucket, w.processedBucket);
-  w.buckets[static_cast<size_t>(bucket & (kBucketCount - 1))].push_back({s.due, index, s.generation});
+  // Past the near turn, hence in a far bucket not yet cascaded.
+  const std::int64_t far = near / kNearCount;
+  w.far[static_cast<size_t>(far & (kFarCount - 1))].push_back(entry);
 }
 
 void TimerScheduler::Cancel(TimerId id) {
   if (!IsActive(id)) return;
-  Slot& s = At(id.index);
-  s.alive = false;
+  live_[id.index] = 0;
   --activeCount_;
   Release(id.index);
 }
 
 bool TimerScheduler::IsActive(TimerId id) const {
-  if (id.index == 0 || id.index >= slotCount_) return false;
-  const Slot& s = At(id.index);
-  return s.alive && s.generation == id.generation;
+  return id.index != 0 && id.index < live_.size() && Live(id.index, id.generation);
 }
 
 void TimerScheduler::CancelAll() {
-  for (std::uint32_t i = 1; i < slotCount_; ++i) {
-    Slot& s = At(i);
-    if (s.alive) Cancel({i, s.generation});
-  }
+  for (std::uint32_t i = 1; i < live_.size(); ++i)
+    if (live_[i] != 0) Cancel({i, live_[i]});
 }
 
 void TimerScheduler::Advance() {
@@ -142,78 +120,101 @@ void TimerScheduler::Advance() {
   AdvanceWheel(wheels_[static_cast<int>(TimeKind::Scaled)], clock_.time());
   AdvanceFrameTimers(clock_.deltaTime() > 0.0f);
   firing_ = false;
-  for (size_t i = 0; i < queued_.size(); ++i) Insert(queued_[i]);
-  queued_.clear();
+  for (int k = 0; k < 2; ++k) {
+    for (const Entry& e : queued_[k]) Insert(wheels_[k], e);
+    queued_[k].clear();
+  }
+  frameTimers_.insert(frameTimers_.end(), queuedFrames_.begin(), queuedFrames_.end());
+  queuedFrames_.clear();
+}
+
+void TimerScheduler::Cascade(Wheel& w, std::int64_t farBucket, double limit) {
+  std::vector<Entry>& bucket = w.far[static_cast<size_t>(farBucket & (kFarCount - 1))];
+  const double turnEnd = static_cast<double>(farBucket + 1) / kFarPerSecond;
+  size_t kept = 0;
+  for (size_t i = 0; i < bucket.size(); ++i) {
+    const Entry& e = bucket[i];
+    if (!Live(e.index, e.generation)) continue;
+    if (e.due >= turnEnd && e.due > limit) {
+      bucket[kept++] = e;  // a later far turn
+      continue;
+    }
+    const std::int64_t near = std::max(NearBucketOf(e.due), w.processedNear);
+    w.near[static_cast<size_t>(near & (kNearCount - 1))].push_back(e);
+  }
+  bucket.resize(kept);
 }
 
 void TimerScheduler::AdvanceWheel(Wheel& w, double now) {
   const double limit = now + Clock::kTimeEpsilon;
-  const auto target = static_cast<std::int64_t>(std::floor(limit * kBucketsPerSecond));
-  // A jump of a whole turn or more visits every bucket once.
-  const std::int64_t first = std::max(w.processedBucket, target - (kBucketCount - 1));
+  const std::int64_t target = NearBucketOf(limit);
+  if (target < w.processedNear) return;
+  // Bring the far buckets that this frame reaches into the near level first.
+  const std::int64_t farTarget = target / kNearCount;
+  const std::int64_t farFirst = std::max(w.processedFar + 1, farTarget - (kFarCount - 1));
+  for (std::int64_t f = farFirst; f <= farTarget; ++f) Cascade(w, f, limit);
+  w.processedFar = std::max(w.processedFar, farTarget);
+
+  // A jump of a whole near turn or more visits every near bucket once.
+  const std::int64_t first = std::max(w.processedNear, target - (kNearCount - 1));
   for (std::int64_t b = first; b <= target; ++b) {
-    std::vector<Entry>& bucket = w.buckets[static_cast<size_t>(b & (kBucketCount - 1))];
-    for (size_t i = 0; i < bucket.size();) {
-      const Entry e = bucket[i];
-      const Slot& s = At(e.index);
-      const bool stale = s.generation != e.generation || !s.alive;
-      if (!stale && e.due > limit) {
-        ++i;  // due on a later turn of the wheel
+    std::vector<Entry>& bucket = w.near[static_cast<size_t>(b & (kNearCount - 1))];
+    // Compacts in place, keeping insertion order: entries not yet due stay.
+    const size_t count = bucket.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+      Entry e = bucket[i];
+      if (!Live(e.index, e.generation)) continue;
+      if (e.due > limit) {
+        bucket[kept++] = e;
         continue;
       }
-      bucket[i] = bucket.back();
-      bucket.pop_back();
-      if (!stale) Fire(e.index);
+      const bool last = e.remaining == 0;
+      if (!last) {
+        if (e.remaining > 0) --e.remaining;
+        e.due += e.period;
+        // Never more than one firing per frame, even when the period is shorter than the frame.
+        if (e.due <= limit) e.due = limit + std::max<double>(e.period, Clock::kTimeEpsilon);
+        Insert(w, e);  // a later bucket, or appended here past `count`
+      }
+      Invoke(e.index, last, e.generation);
     }
+    // Re-armed entries appended to this bucket move down behind the kept ones.
+    const auto tail = bucket.begin() + static_cast<std::ptrdiff_t>(count);
+    std::move(tail, bucket.end(), bucket.begin() + static_cast<std::ptrdiff_t>(kept));
+    bucket.resize(kept + static_cast<size_t>(bucket.end() - tail));
   }
-  w.processedBucket = std::max(w.processedBucket, target);
+  w.processedNear = target;
+}
+
+void TimerScheduler::Invoke(std::uint32_t index, bool last, std::uint32_t generation) {
+  firingIndex_ = index;
+  CallbackAt(index)();
+  firingIndex_ = 0;
+  if (last && Live(index, generation)) {
+    live_[index] = 0;
+    --activeCount_;
+    releaseFiring_ = true;
+  }
+  if (releaseFiring_) {
+    releaseFiring_ = false;
+    Release(index);
+  }
 }
 
 void TimerScheduler::AdvanceFrameTimers(bool scaledMoved) {
   for (size_t i = 0; i < frameTimers_.size();) {
-    const Entry e = frameTimers_[i];
-    Slot& s = At(e.index);
-    if (s.generation != e.generation || !s.alive) {
-      frameTimers_[i] = frameTimers_.back();
+    FrameEntry& e = frameTimers_[i];
+    if (!Live(e.index, e.generation)) {
+      e = frameTimers_.back();
       frameTimers_.pop_back();
       continue;
     }
     ++i;
-    if (s.kind == TimeKind::Scaled && !scaledMoved) continue;
-    if (--s.frameCountdown > 0) continue;
-    s.frameCountdown = s.frameInterval;
-    s.firing = true;
-    s.callback();
-    s.firing = false;
-    if (s.releaseAfterFire) {
-      s.releaseAfterFire = false;
-      Release(e.index);
-    }
-  }
-}
-
-void TimerScheduler::Fire(std::uint32_t index) {
-  Slot& s = At(index);
-  const bool last = s.remaining == 0;
-  if (!last) {
-    if (s.remaining > 0) --s.remaining;
-    s.due += s.period;
-    // Never more than one firing per frame, even when the period is shorter than the frame.
-    const double now = Now(s.kind);
-    if (s.due <= now) s.due = now + std::max(s.period, Clock::kTimeEpsilon * 2);
-    queued_.push_back({index, s.generation});
-  }
-  s.firing = true;
-  s.callback();
-  s.firing = false;
-  if (last && s.alive) {
-    s.alive = false;
-    --activeCount_;
-    s.releaseAfterFire = true;
-  }
-  if (s.releaseAfterFire) {
-    s.releaseAfterFire = false;
-    Release(index);
+    if (e.kind == TimeKind::Scaled && !scaledMoved) continue;
+    if (--e.countdown > 0) continue;
+    e.countdown = e.interval;
+    Invoke(e.index, false, e.generation);  // new frame timers are queued: `e` stays valid
   }
 }
 

@@ -10,6 +10,8 @@ namespace gorvo::engine {
 
 class Clock;
 
+inline constexpr int TimerSchedulerNearPerSecond = 64;
+
 enum class TimeKind : std::uint8_t { Scaled, Realtime };
 
 struct TimerId {
@@ -20,8 +22,9 @@ struct TimerId {
 };
 
 // One-shot, repeating, per-frame and every-N-frames timers on scaled or real time.
-// Time-based timers sit in a timing wheel (64 buckets a second, 4 s a turn), so starting,
-// cancelling and firing cost O(1) regardless of how many are pending. A repeating timer's
+// Time-based timers sit in a two-level timing wheel, so starting, cancelling and firing cost
+// O(1) regardless of how many are pending. The near level is small on purpose: its memory is
+// reused every 1/8 s and stays in cache. A repeating timer's
 // first tick comes one period after it starts and fires at most once per frame. Timers made
 // while timers are firing are queued and never fire in the frame they were made.
 class TimerScheduler {
@@ -51,40 +54,61 @@ class TimerScheduler {
   void Advance();
 
  private:
-  struct Slot;
+  // Wheel entries carry the timing state, so a firing touches the slot only for its callback.
   struct Entry {
     double due;
+    float period;
+    int remaining;  // firings after the next one; < 0 without end
     std::uint32_t index;
     std::uint32_t generation;
   };
-  static constexpr int kBucketsPerSecond = 64;
-  static constexpr int kBucketCount = 256;
+  struct FrameEntry {
+    std::uint32_t index;
+    std::uint32_t generation;
+    int interval;
+    int countdown;
+    TimeKind kind;
+  };
+  // Near: 8 buckets of 1/64 s. Far: 64 buckets of 1/8 s (one far bucket = one near turn);
+  // timers due beyond the far turn (8 s) wait in their far bucket and are looked at once a turn.
+  static constexpr int kNearPerSecond = TimerSchedulerNearPerSecond;
+  static constexpr int kNearCount = 8;
+  static constexpr int kFarPerSecond = kNearPerSecond / kNearCount;
+  static constexpr int kFarCount = 64;
   struct Wheel {
-    std::array<std::vector<Entry>, kBucketCount> buckets;
-    std::int64_t processedBucket = 0;
+    std::array<std::vector<Entry>, kNearCount> near;
+    std::array<std::vector<Entry>, kFarCount> far;
+    std::int64_t processedNear = 0;  // last near bucket index handled (absolute)
+    std::int64_t processedFar = 0;   // last far bucket index cascaded (absolute)
   };
   static constexpr std::uint32_t kChunkBits = 10;
   static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
 
-  Slot& At(std::uint32_t index) const;
-  TimerId Allocate();
+  Callback& CallbackAt(std::uint32_t index) const;
+  TimerId Allocate(Callback callback);
   void Release(std::uint32_t index);
+  bool Live(std::uint32_t index, std::uint32_t generation) const { return live_[index] == generation; }
   double Now(TimeKind kind) const;
-  void Schedule(TimerId id);
-  void Insert(TimerId id);
+  void Insert(Wheel& wheel, const Entry& entry);
   void AdvanceWheel(Wheel& wheel, double now);
+  void Cascade(Wheel& wheel, std::int64_t farBucket, double limit);
   void AdvanceFrameTimers(bool scaledMoved);
-  void Fire(std::uint32_t index);
+  void Invoke(std::uint32_t index, bool last, std::uint32_t generation);
 
   const Clock& clock_;
-  // Chunked so a slot keeps its address while its own callback starts new timers.
-  std::vector<std::unique_ptr<Slot[]>> chunks_;
-  std::uint32_t slotCount_ = 1;  // slot 0 is the null id
+  // Per slot. Callbacks are chunked so one keeps its address while it starts new timers.
+  std::vector<std::unique_ptr<Callback[]>> callbackChunks_;
+  std::vector<std::uint32_t> live_;        // the slot's generation while active, else 0
+  std::vector<std::uint32_t> generation_;  // next id's generation; never 0
   std::vector<std::uint32_t> freeSlots_;
   Wheel wheels_[2];
-  std::vector<Entry> frameTimers_;
-  std::vector<TimerId> queued_;  // made or re-armed while firing
+  std::vector<FrameEntry> frameTimers_;
+  // Made while firing; inserted after the pass so they never fire in the frame they were made.
+  std::vector<Entry> queued_[2];
+  std::vector<FrameEntry> queuedFrames_;
   size_t activeCount_ = 0;
+  std::uint32_t firingIndex_ = 0;  // slot whose callback runs now (callbacks never nest)
+  bool releaseFiring_ = false;     // that slot was released by its own callback
   bool firing_ = false;
 };
 
