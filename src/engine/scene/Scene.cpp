@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace gorvo::engine {
 
-Scene::Scene(std::uint64_t seed) : timers_(clock_), routines_(clock_), random_(seed) {}
+Scene::Scene(std::uint64_t seed)
+    : timers_(clock_), routines_(clock_), random_(seed), physics_(std::make_unique<PhysicsWorld>()) {
+  AddFixedStepSystem(physics_.get());
+}
 
 Scene::~Scene() {
   tearingDown_ = true;
@@ -65,7 +69,7 @@ void Scene::DestroyImmediate(GameObject* object) {
   if (!object) return;
   object->pendingDestroy_ = true;
   DestroyNow(object);
-  Compact();
+  if (passDepth_ == 0) Compact();  // mid-pass, the loop still indexes the lists
 }
 
 void Scene::AddFixedStepSystem(IFixedStepSystem* system) {
@@ -109,11 +113,13 @@ void Scene::Unregister(Component* component) {
 template <typename Hook>
 void Scene::ForEachLiveBehaviour(Hook hook) {
   // Components added during the pass wait for the next frame.
+  ++passDepth_;
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = behaviours_[i];
     if (c && c->live_ && c->owner_->activeInHierarchy()) hook(*c);
   }
+  --passDepth_;
 }
 
 void Scene::RunFixedSteps() {

@@ -18,6 +18,8 @@
 
 namespace gorvo::engine {
 
+class PhysicsWorld;
+
 // A system stepped once per fixed physics step, after the components' FixedUpdate
 // (the collision world's trigger pass).
 class IFixedStepSystem {
@@ -52,6 +54,8 @@ class Scene {
   RoutineScheduler& routines() { return routines_; }
   EventBus& events() { return events_; }
   Random& random() { return random_; }
+  // The scene's collision world, stepped as its first fixed-step system.
+  PhysicsWorld& physics() { return *physics_; }
 
   void AddFixedStepSystem(IFixedStepSystem* system);
   void RemoveFixedStepSystem(IFixedStepSystem* system);
@@ -84,6 +88,7 @@ class Scene {
   RoutineScheduler routines_;
   EventBus events_;
   Random random_;
+  std::unique_ptr<PhysicsWorld> physics_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null = removed
   std::vector<Component*> behaviours_;                 // execution order; null = removed
@@ -93,6 +98,7 @@ class Scene {
   std::vector<Ref<Component>> pendingComponentDestroys_;
   size_t liveObjects_ = 0;
   int buildDepth_ = 0;
+  int passDepth_ = 0;  // > 0 while a hook pass walks behaviours_
   bool needsCompaction_ = false;
   bool tearingDown_ = false;
 };

@@ -70,7 +70,7 @@ TimerId TimerScheduler::Every(double periodSeconds, Callback callback, TimeKind 
   if (firing_)
     queued_[static_cast<int>(kind)].push_back(entry);
   else
-    Insert(wheel, entry);
+    Insert(wheel, entry, wheel.processedNear);
   return id;
 }
 
@@ -87,9 +87,9 @@ static std::int64_t NearBucketOf(double seconds) {
   return static_cast<std::int64_t>(seconds * TimerSchedulerNearPerSecond);
 }
 
-void TimerScheduler::Insert(Wheel& w, const Entry& entry) {
-  const std::int64_t near = std::max(NearBucketOf(entry.due), w.processedNear);
-  if (near - w.processedNear < kNearCount) {
+void TimerScheduler::Insert(Wheel& w, const Entry& entry, std::int64_t base) {
+  const std::int64_t near = std::max(NearBucketOf(entry.due), base);
+  if (near - base < kNearCount) {
     w.near[static_cast<size_t>(near & (kNearCount - 1))].push_back(entry);
     return;
   }
@@ -121,14 +121,14 @@ void TimerScheduler::Advance() {
   AdvanceFrameTimers(clock_.deltaTime() > 0.0f);
   firing_ = false;
   for (int k = 0; k < 2; ++k) {
-    for (const Entry& e : queued_[k]) Insert(wheels_[k], e);
+    for (const Entry& e : queued_[k]) Insert(wheels_[k], e, wheels_[k].processedNear);
     queued_[k].clear();
   }
   frameTimers_.insert(frameTimers_.end(), queuedFrames_.begin(), queuedFrames_.end());
   queuedFrames_.clear();
 }
 
-void TimerScheduler::Cascade(Wheel& w, std::int64_t farBucket, double limit) {
+void TimerScheduler::Cascade(Wheel& w, std::int64_t farBucket, double limit, std::int64_t base) {
   std::vector<Entry>& bucket = w.far[static_cast<size_t>(farBucket & (kFarCount - 1))];
   const double turnEnd = static_cast<double>(farBucket + 1) / kFarPerSecond;
   size_t kept = 0;
@@ -139,8 +139,7 @@ void TimerScheduler::Cascade(Wheel& w, std::int64_t farBucket, double limit) {
       bucket[kept++] = e;  // a later far turn
       continue;
     }
-    const std::int64_t near = std::max(NearBucketOf(e.due), w.processedNear);
-    w.near[static_cast<size_t>(near & (kNearCount - 1))].push_back(e);
+    Insert(w, e, base);  // due before the turn ends, so it lands in the near level
   }
   bucket.resize(kept);
 }
@@ -152,7 +151,9 @@ void TimerScheduler::AdvanceWheel(Wheel& w, double now) {
   // Bring the far buckets that this frame reaches into the near level first.
   const std::int64_t farTarget = target / kNearCount;
   const std::int64_t farFirst = std::max(w.processedFar + 1, farTarget - (kFarCount - 1));
-  for (std::int64_t f = farFirst; f <= farTarget; ++f) Cascade(w, f, limit);
+  // Entries placed during this pass are placed relative to `target`, the near bucket that
+  // this pass ends on, so none lands in a far bucket that has already been cascaded.
+  for (std::int64_t f = farFirst; f <= farTarget; ++f) Cascade(w, f, limit, target);
   w.processedFar = std::max(w.processedFar, farTarget);
 
   // A jump of a whole near turn or more visits every near bucket once.
@@ -175,7 +176,7 @@ void TimerScheduler::AdvanceWheel(Wheel& w, double now) {
         e.due += e.period;
         // Never more than one firing per frame, even when the period is shorter than the frame.
         if (e.due <= limit) e.due = limit + std::max<double>(e.period, Clock::kTimeEpsilon);
-        Insert(w, e);  // a later bucket, or appended here past `count`
+        Insert(w, e, target);  // a later bucket, or appended here past `count`
       }
       Invoke(e.index, last, e.generation);
     }

@@ -89,9 +89,9 @@ class TimerScheduler {
   void Release(std::uint32_t index);
   bool Live(std::uint32_t index, std::uint32_t generation) const { return live_[index] == generation; }
   double Now(TimeKind kind) const;
-  void Insert(Wheel& wheel, const Entry& entry);
+  void Insert(Wheel& wheel, const Entry& entry, std::int64_t base);
   void AdvanceWheel(Wheel& wheel, double now);
-  void Cascade(Wheel& wheel, std::int64_t farBucket, double limit);
+  void Cascade(Wheel& wheel, std::int64_t farBucket, double limit, std::int64_t base);
   void AdvanceFrameTimers(bool scaledMoved);
   void Invoke(std::uint32_t index, bool last, std::uint32_t generation);
 

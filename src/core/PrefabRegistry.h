@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Prefab.h"
+
+namespace gorvo {
+
+// Object templates reachable by resource path, for code that loads a template by name rather
+// than holding it (Singleton<T> with a SingletonAttribute path). Empty until the content
+// loader registers its templates.
+class PrefabRegistry {
+ public:
+  PrefabRegistry() = delete;
+
+  // Replaces any template already under `path`.
+  static void Register(std::string path, engine::Prefab prefab);
+  // Null when nothing is registered under `path`. The pointer stays valid until Clear.
+  static const engine::Prefab* Find(std::string_view path);
+  static void Clear();
+};
+
+}  // namespace gorvo

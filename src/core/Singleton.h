@@ -1,0 +1,142 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ActiveScene.h"
+#include "core/PrefabRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "util/TypeName.h"
+
+namespace gorvo {
+
+// Marks a Singleton<T> type: where to find a template holding a T when the scene has none.
+// Declare it in T as
+//   static constexpr SingletonAttribute kSingletonAttribute{"prefabs/Pooler"};
+// IsDontDestroy is kept for authored content; a process runs one scene, so every instance
+// already lives as long as the scene and nothing needs marking.
+struct SingletonAttribute {
+  std::string_view PathInstance;
+  bool IsDontDestroy = true;
+
+  constexpr SingletonAttribute(std::string_view path, bool keep) : PathInstance(path), IsDontDestroy(keep) {}
+  explicit constexpr SingletonAttribute(std::string_view path) : SingletonAttribute(path, true) {}
+};
+
+// T's template path, empty when T has no attribute.
+template <typename T>
+constexpr std::string_view SingletonPathOf() {
+  if constexpr (requires { T::kSingletonAttribute; }) {
+    return T::kSingletonAttribute.PathInstance;
+  } else {
+    return {};
+  }
+}
+
+// Scene-component base for a manager found (or made) on first use. Instance() looks in
+// ActiveScene, keeps the first T it finds and destroys every other T's object at once; with no T
+// in the scene it instantiates the template registered under T's SingletonAttribute path. A
+// null result is never cached, so a later read searches again. T hooks in through OnAwake;
+// a T that overrides Awake or OnDestroy calls the base first.
+template <typename T>
+class Singleton : public engine::Component {
+ public:
+  static T* Instance() {
+    if (_instantiated) return _instance.Get();
+    engine::Scene* scene = ActiveScene::Get();
+    if (!scene) {
+      engine::Log::Warning("Singleton {}: no active scene", TypeName<T>());
+      return nullptr;
+    }
+    std::vector<T*> found;
+    scene->FindObjectsOfType<T>(found);
+    if (!found.empty()) {
+      T* kept = found.front();
+      RemoveDuplicates(*scene, kept, found);
+      _instance = kept;
+    } else {
+      constexpr std::string_view path = SingletonPathOf<T>();
+      if (path.empty()) return nullptr;
+      T* made = MakeFromTemplate(*scene, path);
+      if (!made) return nullptr;
+      _instance = made;
+    }
+    _instantiated = true;
+    return _instance.Get();
+  }
+
+  static void SetInstance(T* value) {
+    _instance = value;
+    _instantiated = value != nullptr;
+  }
+
+  static bool Instantiated() { return _instantiated; }
+
+  bool isDestroy = false;  // this copy found another T when it was created and removed itself
+
+  virtual void Init() {}
+
+ protected:
+  void Awake() override {
+    isDestroy = false;
+    std::vector<T*> found;
+    scene().FindObjectsOfType<T>(found);
+    if (found.size() > 1) {
+      isDestroy = true;
+      // Deferred: destroying an object from inside its own activation would free it under the caller.
+      scene().Destroy(gameObject());
+    }
+    OnAwake();
+  }
+
+  void OnDestroy() override { _instantiated = false; }
+
+  virtual void OnAwake() {}
+
+ private:
+  static void RemoveDuplicates(engine::Scene& scene, T* kept, const std::vector<T*>& found) {
+    // Take handles first: destroying one object may take others (its children) with it.
+    std::vector<engine::Ref<engine::GameObject>> others;
+    for (size_t i = 1; i < found.size(); ++i) others.emplace_back(found[i]->gameObject());
+    for (const auto& ref : others) {
+      engine::GameObject* other = ref.Get();
+      // Never take the kept instance down with a duplicate sharing or holding its object.
+      if (!other || kept->transform().IsChildOf(other->transform())) continue;
+      scene.DestroyImmediate(other);
+    }
+  }
+
+  static T* MakeFromTemplate(engine::Scene& scene, std::string_view path) {
+    const engine::Prefab* prefab = PrefabRegistry::Find(path);
+    if (!prefab || !*prefab) return nullptr;
+    engine::GameObject* copy = scene.Instantiate(*prefab);
+    if (!copy) return nullptr;
+    T* made = copy->GetComponent<T>();
+    if (!made) {
+      engine::Log::Error("Singleton {}: template '{}' holds no {}", TypeName<T>(), path, TypeName<T>());
+      scene.DestroyImmediate(copy);
+      return nullptr;
+    }
+    copy->SetName(std::string(TypeName<T>()));
+    return made;
+  }
+
+  static inline engine::Ref<T> _instance;  // reads as null once its object is gone
+  static inline bool _instantiated = false;
+};
+
+// The non-scene variant: one T, made with its default constructor on first use.
+template <typename T>
+class SingletonClass {
+ public:
+  SingletonClass() = delete;
+
+  static T& Instance() {
+    static T instance;
+    return instance;
+  }
+};
+
+}  // namespace gorvo
