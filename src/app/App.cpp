@@ -1,0 +1,223 @@
+#include "app/App.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/FontCache.h"
+#include "app/SceneRenderer.h"
+#include "app/SpriteAtlas.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace gorvo::app {
+
+using engine::Log;
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+#ifndef GORVO_SPRITES_DIR
+#define GORVO_SPRITES_DIR ""
+#endif
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() {
+  // Textures die before their renderer, and everything before the libraries shut down.
+  sceneRenderer_.reset();
+  fonts_.reset();
+  atlas_.reset();
+  scene_.reset();
+  renderer_.reset();
+  window_.reset();
+  if (ttfStarted_) TTF_Quit();
+  if (imageStarted_) IMG_Quit();
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool App::InitVideo() {
+  if (options_.headless) {
+    // Set explicitly: with no display and nothing set, SDL probes noisily and audio fails.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 && options_.headless) {
+    Log::Info("SDL: offscreen video unavailable ({}); trying dummy", SDL_GetError());
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      Log::Warning("SDL: no video driver: {}", SDL_GetError());
+      return false;
+    }
+  } else if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    Log::Error("SDL: cannot start video: {}", SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    Log::Error("SDL_image: no PNG support: {}", IMG_GetError());
+    return false;
+  }
+  imageStarted_ = true;
+  if (TTF_Init() != 0) {
+    Log::Error("SDL_ttf: {}", TTF_GetError());
+    return false;
+  }
+  ttfStarted_ = true;
+  return true;
+}
+
+bool App::CreateWindowAndRenderer() {
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
+  window_.reset(SDL_CreateWindow("Gorvo Defend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                                 options_.height, flags));
+  if (!window_) {
+    Log::Error("SDL: cannot open a window: {}", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+  // Screenshots pin the software renderer: its pixels are the same on every video driver.
+  const bool software = options_.headless || !options_.screenshotPath.empty();
+  if (!software) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) Log::Info("SDL: no accelerated renderer ({}); using software", SDL_GetError());
+  }
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) {
+    Log::Error("SDL: cannot make a renderer: {}", SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  // The software renderer may report vsync without waiting; only trust an accelerated one.
+  vsync_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  Log::Info("SDL: {} video, {} renderer{}", SDL_GetCurrentVideoDriver(), info.name, vsync_ ? " with vsync" : "");
+  return true;
+}
+
+bool App::LoadAssets() {
+  atlas_ = std::make_unique<SpriteAtlas>();
+  const std::vector<std::filesystem::path> spriteDirs = {std::filesystem::path(options_.assetsDir) / "sprites",
+                                                         std::filesystem::path(GORVO_SPRITES_DIR)};
+  if (!atlas_->Load(renderer_.get(), spriteDirs)) {
+    Log::Error("sprites: no atlas could be built");
+    return false;
+  }
+  if (atlas_->spriteCount() == 0)
+    Log::Warning("sprites: no PNG found in {}/sprites or {}", options_.assetsDir, GORVO_SPRITES_DIR);
+  fonts_ = std::make_unique<FontCache>();
+  if (!fonts_->Open(renderer_.get())) return false;
+  sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_.get(), *atlas_, *fonts_);
+  return true;
+}
+
+void App::PollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) running_ = false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) running_ = false;
+  }
+}
+
+void App::ReadKeyboard() {
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  const auto held = [&](SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b] ? 1.0f : 0.0f; };
+  input_.x = held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT);
+  input_.y = held(SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN);
+}
+
+bool App::SaveScreenshot() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+    Log::Error("screenshot: cannot read the frame: {}", SDL_GetError());
+    return false;
+  }
+  if (IMG_SavePNG(shot.get(), options_.screenshotPath.c_str()) != 0) {
+    Log::Error("screenshot: cannot write {}: {}", options_.screenshotPath, IMG_GetError());
+    return false;
+  }
+  Log::Info("screenshot: {} ({}x{})", options_.screenshotPath, w, h);
+  return true;
+}
+
+int App::RunWithoutVideo() {
+  engine::Scene scene(options_.seed);
+  BuildDemoScene(scene, input_);
+  for (int i = 0; i < options_.frames; ++i) scene.Tick(kFrameSeconds);
+  std::printf("headless: ran %d frames (no video)\n", options_.frames);
+  return 0;
+}
+
+int App::Run() {
+  Log::SetLevel(options_.logLevel);
+  const bool wantsPicture = !options_.screenshotPath.empty();
+  if (!InitVideo() || !CreateWindowAndRenderer()) {
+    // A headless smoke run still exercises the scene when this machine has no video at all.
+    return options_.headless && !wantsPicture ? RunWithoutVideo() : 1;
+  }
+  if (!LoadAssets()) return 1;
+
+  scene_ = std::make_unique<engine::Scene>(options_.seed);
+  BuildDemoScene(*scene_, input_);
+
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  int frame = 0;
+  bool saved = false;
+  int exitCode = 0;
+  const bool limited = options_.headless || options_.frames > 0;
+  while (running_ && (!limited || frame < options_.frames)) {
+    PollEvents();
+    if (!running_) break;
+    if (!options_.headless) ReadKeyboard();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // Headless frames are exactly 1/60 s so that a seed replays; windowed ones are wall time,
+    // capped by the scene's clock.
+    const double dt = options_.headless ? kFrameSeconds : static_cast<double>(now - last) / ticksPerSecond;
+    last = now;
+    scene_->Tick(dt);
+
+    ++frame;
+    const bool lastFrame = limited && frame == options_.frames;
+    // Nobody sees a headless frame: draw only the one a screenshot keeps.
+    if (!options_.headless || (wantsPicture && lastFrame)) {
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+      sceneRenderer_->Draw(*scene_, w, h);
+      if (wantsPicture && lastFrame) {
+        if (!SaveScreenshot()) exitCode = 1;
+        saved = true;
+      }
+      SDL_RenderPresent(renderer_.get());
+    }
+
+    if (!vsync_ && !options_.headless) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
+  }
+  if (wantsPicture && !saved) {
+    // Closed before the last counted frame (or no frame ran): picture the scene as it stands.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    sceneRenderer_->Draw(*scene_, w, h);
+    if (!SaveScreenshot()) exitCode = 1;
+  }
+  if (options_.headless) std::printf("headless: ran %d frames\n", frame);
+  return exitCode;
+}
+
+}  // namespace gorvo::app

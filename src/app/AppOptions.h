@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Log.h"
+
+namespace gorvo::app {
+
+// The command line, parsed (main.cpp owns the flag definitions).
+struct AppOptions {
+  bool headless = false;
+  bool fullscreen = false;
+  int frames = 0;  // 0 = until the window closes (headless: none)
+  std::uint64_t seed = 1;
+  int width = 540;
+  int height = 960;
+  std::string assetsDir;       // authored assets; sprites PNGs may sit in its sprites/
+  std::string screenshotPath;  // empty = none
+  engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+}  // namespace gorvo::app
