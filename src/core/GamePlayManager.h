@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/EItemInGame.h"
+#include "core/EShopEndWaveItemType.h"
+#include "core/IngameData.h"
+#include "core/RunContext.h"
+#include "core/StaticInstance.h"
+#include "data/DataWave.h"
+#include "engine/base/Vector.h"
+
+namespace gorvo {
+
+// The run controller: owns the run record from the start of a battle until its rewards are
+// banked, the current day's configuration, the player's run multipliers and the per-day drop
+// counters. It is also the running game as the run record sees it (IRunContext).
+class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunContext {
+ public:
+  static constexpr int kIntroduceEnemyExtraSeconds = 7;
+
+  int LastWave = 0;
+  float PlayerDamageMulti = 1.0f;
+  float PlayerHpMulti = 1.0f;
+  float PlayerMoveSpeedMulti = 1.0f;
+  WaveConfig configWave;
+  std::string jsonPath;
+
+  GamePlayManager();
+
+  int CurrentCoin() const { return ingameData_ ? ingameData_->currentCoin : 0; }
+  int CurrentKill() const { return ingameData_ ? ingameData_->currentKill : 0; }
+  int CurrentWave() const { return ingameData_ ? ingameData_->currentWave : 0; }
+  int AdsRevieCount() const;
+  bool ShowUI() const { return ingameData_ && ingameData_->showUI; }
+  gorvo::IngameData* IngameData() { return ingameData_ ? &*ingameData_ : nullptr; }
+  const gorvo::IngameData* IngameData() const { return ingameData_ ? &*ingameData_ : nullptr; }
+  bool UpgradeDropped() const { return upgradeDropped_ > 0; }
+  int LastDogTag() const { return lastDogTag_; }
+  int WaveTime() const { return configWave.waveTime; }
+  float WaveHpmul() const { return configWave.hpMul; }
+  float WaveDamageMul() const { return configWave.dmgMul; }
+  int WaveEnemyPack() const { return configWave.maxEnemyPack; }
+  int WaveCoin() const { return configWave.coinWin; }
+
+  bool CheckData() const;
+  // A saved run that cannot be read leaves no run to continue (the text is kept aside).
+  void LoadData();
+  bool LoadData(std::string_view json);
+  void SaveData();
+  void ClearData();
+  void NewData();
+  void StartGame();
+  void StartWave();
+  void EndWave();
+  void AddCoin(int val);
+  void OnBuyItem(EShopEndWaveItemType itemType);
+  bool CanDropUpgrade() const;
+  void DropUpgrade(engine::Vec3 position);
+  bool CanDropWeapon() const;
+  void ReceiveReward(EItemInGame type, int value);
+  void AddRevie();
+  void TakeReward();
+
+  // ---- IRunContext
+  const PlayerBases& playerBases() const override;
+  float GlobalHpUpgrade() const override;
+  float StartCapitalHp() const override;
+  float StartBarrierHp() const override;
+  engine::Random& random() override;
+  void SetPlayerDamageMulti(float value) override { PlayerDamageMulti = value; }
+  void SetPlayerHpMulti(float value) override { PlayerHpMulti = value; }
+  void SetPlayerMoveSpeedMulti(float value) override;
+  void OnPlayerHpChanged() override;
+  void OnShopPurchaseApplied() override;
+  void StartTowerRoll() override;
+  void PlaySlotUnlockEffect(int slotIndex) override;
+
+ private:
+  void RecomputeMultipliers() { ingameData_->GetMultiple(*this); }
+  void PlayUpgradeSound();
+
+  std::optional<gorvo::IngameData> ingameData_;
+  bool weaponInField_ = false;
+  int upgradeDropped_ = 0;
+  int lastDogTag_ = 0;
+};
+
+}  // namespace gorvo

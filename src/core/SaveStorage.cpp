@@ -1,0 +1,108 @@
+#include "core/SaveStorage.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "core/Constant.h"
+#include "engine/base/Log.h"
+#include "engine/storage/PreferencesStore.h"
+
+namespace gorvo {
+namespace {
+
+constexpr std::string_view kUnreadableSuffix = "_UNREADABLE";
+constexpr int kMaxKeptCopies = 1000;
+
+bool Put(engine::PreferencesStore& store, const std::string& key, const engine::PreferenceValue& value) {
+  return std::visit(
+      [&](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::int64_t>)
+          return store.SetInt(key, v);
+        else if constexpr (std::is_same_v<V, bool>)
+          return store.SetBool(key, v);
+        else if constexpr (std::is_same_v<V, double>)
+          return store.SetFloat(key, v);
+        else
+          return store.SetString(key, v);
+      },
+      value);
+}
+
+// Indexed by PreferenceValue's alternative index, for values that are not text.
+constexpr std::string_view kTypeNames[] = {"an integer", "a boolean", "a real"};
+
+// Moves the value under `key`, whatever its type, to the first free "_UNREADABLE" name and logs
+// the one line. Returns the failure the load reports.
+engine::Failure SetAside(engine::PreferencesStore& store, const std::string& key, std::string reason) {
+  std::vector<engine::PreferenceEntry> entries = store.Entries();
+  auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
+  if (entry != entries.end() && !std::holds_alternative<std::string>(entry->value))
+    reason = fmt::format("{}: holds {}, not a JSON text", key, kTypeNames[entry->value.index()]);
+  std::replace(reason.begin(), reason.end(), '\n', ';');
+
+  std::string kept;
+  const std::string base = key + std::string(kUnreadableSuffix);
+  for (int n = 1; n <= kMaxKeptCopies && kept.empty(); ++n) {
+    std::string candidate = n == 1 ? base : fmt::format("{}_{}", base, n);
+    if (!store.HasKey(candidate)) kept = std::move(candidate);
+  }
+  // Copied before the original goes, so a failure between the two leaves both.
+  if (!kept.empty() && entry != entries.end() && Put(store, kept, entry->value) && store.DeleteKey(key)) {
+    engine::Log::Error("Save \"{}\" could not be read ({}); kept as \"{}\", starting over", key, reason, kept);
+    return engine::Failure{fmt::format("{} (kept as \"{}\")", reason, kept)};
+  }
+  engine::Log::Error("Save \"{}\" could not be read ({}); it could not be set aside and stays in place", key, reason);
+  return engine::Failure{fmt::format("{} (left in place)", reason)};
+}
+
+// The record under `key`, or nullopt when the key is absent.
+template <typename T, typename ReadFn>
+engine::Result<std::optional<T>> Load(engine::PreferencesStore& store, const std::string& key, ReadFn read) {
+  if (!store.HasKey(key)) return std::optional<T>();
+  // GetString's fallback cannot tell an empty text from another type; neither reads as a record.
+  engine::Result<T> record = read(store.GetString(key), key);
+  if (!record) return SetAside(store, key, record.error());
+  return std::optional<T>(std::move(record).value());
+}
+
+engine::Result<void> Store(engine::PreferencesStore& store, const std::string& key, const std::string& text) {
+  if (store.SetString(key, text)) return {};
+  return engine::Failure{fmt::format("Save \"{}\" could not be written", key)};
+}
+
+}  // namespace
+
+std::string RunSaveKey() { return Constant::PACKAGE_ID() + "_Data_Ingame"; }
+
+engine::Result<DataPlayer> LoadPlayerData(engine::PreferencesStore& store) {
+  engine::Result<std::optional<DataPlayer>> loaded = Load<DataPlayer>(store, Constant::PLAYER_DATA(), ReadPlayerData);
+  if (!loaded) return engine::Failure{loaded.error()};
+  return loaded.value().value_or(DataPlayer{});
+}
+
+engine::Result<void> SavePlayerData(engine::PreferencesStore& store, const DataPlayer& data) {
+  return Store(store, Constant::PLAYER_DATA(), WritePlayerData(data));
+}
+
+bool HasIngameData(const engine::PreferencesStore& store) { return store.HasKey(RunSaveKey()); }
+
+engine::Result<std::optional<IngameData>> LoadIngameData(engine::PreferencesStore& store) {
+  return Load<IngameData>(store, RunSaveKey(), ReadIngameData);
+}
+
+engine::Result<void> SaveIngameData(engine::PreferencesStore& store, const IngameData& data) {
+  return Store(store, RunSaveKey(), WriteIngameData(data));
+}
+
+engine::Result<void> ClearIngameData(engine::PreferencesStore& store) {
+  if (store.DeleteKey(RunSaveKey())) return {};
+  return engine::Failure{fmt::format("Save \"{}\" could not be deleted", RunSaveKey())};
+}
+
+}  // namespace gorvo

@@ -1,0 +1,43 @@
+#pragma once
+
+// What each day spawns: the spawn sets of the authored days, the endless pool for the days
+// beyond them and the bosses. Loaded from data/spawns.json (DataManager); constant during play.
+// Enemies are named by their kind ("Walker"); the enemy table turns a name into a template.
+
+#include <string>
+#include <vector>
+
+namespace gorvo::engine {
+class JsonReader;
+class Random;
+}  // namespace gorvo::engine
+
+namespace gorvo {
+
+struct EnemySpawnSet {
+  bool spawnRandomly = false;  // authored, read by no rule
+  std::string enemy;           // enemy kind, never empty
+  int packNumb = 1;            // enemies one spawn event of this set releases, >= 1
+};
+
+struct WaveSpawnSet {
+  std::vector<EnemySpawnSet> lstSpawnSet;  // never empty: each spawn event draws one of them
+  // Kind a day presents for the first time, or empty for none; such a day lasts 7 s longer.
+  std::string introduceEnemy;
+};
+
+struct DataSpawn {
+  static constexpr int kEndlessSetCount = 5;
+
+  std::vector<WaveSpawnSet> lstWaveSpawnSet;      // entry d - 1 belongs to day d
+  std::vector<EnemySpawnSet> lstEndlessSpawnSet;  // never empty (the loader refuses it)
+  std::vector<std::string> lstBoss;               // enemy kinds, none empty
+
+  // The sets of a day beyond lstWaveSpawnSet: kEndlessSetCount entries drawn uniformly, with
+  // repetition, from lstEndlessSpawnSet through the scene's seeded `random`.
+  std::vector<EnemySpawnSet> GetEndlessSpawnSet(engine::Random& random) const;
+};
+
+void ReadJson(engine::JsonReader& r, DataSpawn& table);
+
+}  // namespace gorvo

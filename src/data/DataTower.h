@@ -1,0 +1,19 @@
+#pragma once
+
+// Base values of the defences. For now the building bases; the tower and trap rows join them.
+// Loaded from data/towers.json (DataManager); constant during play.
+
+namespace gorvo::engine {
+class JsonReader;
+}
+
+namespace gorvo {
+
+struct DataTower {
+  float startCapitalHp = 0.0f;  // the Capital's hit points before upgrades, > 0
+  float startBarrierHp = 0.0f;  // each barrier's hit points before upgrades, > 0
+};
+
+void ReadJson(engine::JsonReader& r, DataTower& table);
+
+}  // namespace gorvo

@@ -1,0 +1,63 @@
+#pragma once
+
+// Reading helpers shared by the table readers of src/data/ (include from .cpp files only: it
+// pulls in the JSON reader).
+
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/data/JsonReader.h"
+
+namespace gorvo {
+
+// An object-valued field read as usual, then handed to `check` with the reader still at the
+// field, so a rule across entries can name the entry: r.ExpectedAt("4", "...") gives
+// ".../dicWaveConfig/4: expected ...". `check` runs only when the field itself read cleanly.
+// Only for fields that are JSON objects (maps, structs): the reader refuses anything else.
+template <typename T, typename Check>
+struct CheckedField {
+  T& value;
+  Check check;
+  engine::Rule rule;  // applies to every number of the field, as with a plain read
+};
+
+template <typename T, typename Check>
+CheckedField<T, Check> Checked(T& value, Check check, const engine::Rule& rule = {}) {
+  return {value, std::move(check), rule};
+}
+
+template <typename T, typename Check>
+void ReadJson(engine::JsonReader& r, CheckedField<T, Check>& field) {
+  if (r.Read(field.value, field.rule)) field.check(r, field.value);
+}
+
+// Maps whose keys number their entries 1, 2, 3 ... n (days, weapon ranks) and whose entries
+// repeat their number in `number` (named `numberName` in the JSON): refuses an empty map, the
+// first missing number and an entry whose number differs from its key; an entry that leaves
+// its number out (0) takes the key. `what` names the entries in the messages ("days").
+template <typename V>
+void CheckNumberedFromOne(engine::JsonReader& r, std::map<int, V>& entries, int V::*number, std::string_view numberName,
+                          std::string_view what) {
+  if (entries.empty()) {
+    r.Expected(fmt::format("at least one entry, {} numbered from 1", what));
+    return;
+  }
+  int expected = 1;
+  for (auto& [key, entry] : entries) {
+    if (key != expected) {
+      r.Expected(fmt::format("{} numbered 1 to {} without a gap ({} is missing)", what, entries.size(), expected));
+      return;
+    }
+    ++expected;
+    int& own = entry.*number;
+    if (own == 0)
+      own = key;
+    else if (own != key)
+      r.ExpectedAt(std::to_string(key), fmt::format("{} {} as its key says (found {})", numberName, key, own));
+  }
+}
+
+}  // namespace gorvo

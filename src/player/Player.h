@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/DataPlayer.h"
+#include "core/RunContext.h"
+#include "core/StaticInstance.h"
+#include "engine/events/Event.h"
+
+namespace gorvo {
+
+// The player object: owns the live profile (and the profile operations that must notify), the
+// authored bases of the run's multipliers and the permanent-upgrade factors. The game flow
+// calls the day operations; movement, hit points and weapons come with the player unit.
+class Player : public StaticInstance<Player> {
+ public:
+  PlayerBases bases;
+  float MoveSpeed = 5.0f;
+  float rangeRatio = 100.0f;  // configured ranges are hundredths of a world unit
+  float GlobalDmgUpgrade = 1.0f;
+  float GlobalHpUpgrade = 1.0f;
+  float GlobalLootUpgrade = 1.0f;
+  bool isAlive = false;
+  engine::Event<> OnHpChange;
+
+  // Start-up: the profile is loaded (and rolled over to today), then the pools are readied.
+  void Init();
+  // Each permanent-upgrade level adds 10 percent.
+  void InitGlobalUpgrade();
+  void InitHpBar();
+  void StartWave();
+  void EndWave();
+  void EndGame();
+  void ChooseTarget();
+
+  // ---- Profile
+  DataPlayer& PLayerData() { return playerData_; }
+  const DataPlayer& PLayerData() const { return playerData_; }
+  void LoadData();
+  void SaveData() const { playerData_.SaveData(); }
+  void AddHeroPiece(int val);
+  int CurrentHeroPieces() const { return playerData_.heropieces; }
+  void ToggleSoundSetting();
+  void ToggleMusicSetting();
+  void ToggVibrateSetting();
+  bool GetVibrateSetting() const { return playerData_.vibrateSetting; }
+  bool GetSoundSetting() const { return playerData_.soundSetting; }
+  bool GetMusicSetting() const { return playerData_.musicSetting; }
+  void SetTutDone();
+  void AddRecord(int wave);
+  void HackLevel();
+  void UpgradeGlobal(EGlobalUpgrade type);
+
+ private:
+  void OnSettingChanged();
+
+  DataPlayer playerData_;
+};
+
+}  // namespace gorvo

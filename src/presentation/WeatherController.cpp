@@ -1,0 +1,57 @@
+#include "presentation/WeatherController.h"
+
+#include "core/GameManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/scene/Scene.h"
+
+namespace gorvo {
+namespace {
+
+engine::GameObject* BuildEffect(engine::Scene& scene, const WeatherEffectConfig& e, engine::Transform* parent) {
+  engine::GameObject* fx = scene.CreateObject(e.name, parent);
+  fx->transform().SetLocalPosition(e.offset);
+  auto* emitter = fx->AddComponent<engine::ParticleEmitter>(e.capacity);
+  emitter->loop = true;
+  emitter->rate = e.rate;
+  emitter->lifetimeMin = e.lifetimeMin;
+  emitter->lifetimeMax = e.lifetimeMax;
+  emitter->speedMin = e.speedMin;
+  emitter->speedMax = e.speedMax;
+  emitter->direction = e.direction;
+  emitter->spread = e.spread;
+  emitter->radius = e.radius;
+  emitter->sizeMin = e.sizeMin;
+  emitter->sizeMax = e.sizeMax;
+  emitter->endSizeFactor = e.endSizeFactor;
+  emitter->startColor = e.startColor;
+  emitter->endColor = e.endColor;
+  emitter->gravity = e.gravity;
+  emitter->sprite = e.sprite;
+  emitter->SetSortingLayer(e.sortingLayer);
+  emitter->SetSortingOrder(e.sortingOrder);
+  return fx;
+}
+
+}  // namespace
+
+void WeatherController::SetWeather() {
+  ClearWeather();
+  engine::Random& random = scene().random();
+  if (random.Range(0, 2) == 1) return;
+  const GameManager* game = GameManager::Instance();
+  if (!game || game->CurrentWave() < kFirstWeatherDay) return;
+  const auto& effects = weatherData.lstWeatherEffect;
+  if (effects.empty()) return;
+  const WeatherEffectConfig& pick = effects[static_cast<size_t>(random.Range(0, static_cast<int>(effects.size())))];
+  engine::Camera* cam = engine::RenderRegistry::Of(scene()).mainCamera();
+  currentFx_ = BuildEffect(scene(), pick, cam ? &cam->transform() : nullptr);
+}
+
+void WeatherController::ClearWeather() {
+  if (engine::GameObject* fx = currentFx_.Get()) scene().Destroy(fx);
+  currentFx_.Reset();
+}
+
+}  // namespace gorvo

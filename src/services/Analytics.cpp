@@ -1,0 +1,27 @@
+#include "services/Analytics.h"
+
+#include "engine/base/Log.h"
+
+namespace gorvo {
+namespace {
+
+constexpr size_t kKept = 256;
+
+std::vector<std::string>& Events() {
+  static std::vector<std::string> events;
+  return events;
+}
+
+}  // namespace
+
+void Analytics::LogEvent(std::string_view name) {
+  engine::Log::Debug("analytics: {}", name);
+  auto& events = Events();
+  if (events.size() >= kKept) events.erase(events.begin(), events.begin() + kKept / 2);
+  events.emplace_back(name);
+}
+
+const std::vector<std::string>& Analytics::Recent() { return Events(); }
+void Analytics::ClearRecent() { Events().clear(); }
+
+}  // namespace gorvo

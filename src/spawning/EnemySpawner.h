@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "core/StaticInstance.h"
+#include "data/DataSpawn.h"
+#include "engine/time/TimerScheduler.h"
+
+namespace gorvo {
+
+class Enemy;
+
+// Runs a day's enemies: picks the day's spawn sets, predicts the day's enemy count (and from it
+// the coin value and the upgrade-drop rate), releases packs at even intervals so the last one
+// comes a second before the day's time is up, and starts the end-of-day sequence once a
+// finished day is clear. Putting enemies on the field comes with the enemy unit.
+class EnemySpawner : public StaticInstance<EnemySpawner> {
+ public:
+  std::vector<Enemy*> listActiveEnemy;
+  std::vector<EnemySpawnSet> currentWaveSets;
+  float predicEnemyNumb = 0.0f;
+  int predicCoinValue = 0;
+  float predictRateDrop = 0.0f;
+  engine::TimerGroup spawnDispose;
+  bool endWave = false;
+
+  int CurrentEnemy() const { return static_cast<int>(listActiveEnemy.size()); }
+  int EnemyCoinValue() const { return predicCoinValue; }
+  int packsReleased() const { return packsReleased_; }
+
+  void StartWave();
+  void GetWaveSet();
+  void OnUpdate(float dt);
+  void WaveSpawnPack();
+  void EndWave();
+  void EndGame();
+  void ClearEnemy();
+
+ protected:
+  void Awake() override;
+  void OnDisable() override { spawnDispose.Dispose(); }
+
+ private:
+  int packsReleased_ = 0;
+};
+
+}  // namespace gorvo

@@ -1,0 +1,36 @@
+#include "ui/UIManager.h"
+
+#include "core/TimerSystem.h"
+#include "engine/base/Log.h"
+
+namespace gorvo {
+
+namespace {
+constexpr float kBattleLoadingSeconds = 2.0f;
+}
+
+void UIManager::Show(std::string_view screen) {
+  screen_ = screen;
+  engine::Log::Debug("screen: {}", screen);
+}
+
+void UIManager::Init() { Show("uiHome"); }
+
+void UIManager::StartGame() {
+  Show("loading");
+  if (TimerSystem* timers = TimerSystem::Instance()) timers->LoadingScene(kBattleLoadingSeconds, nullptr);
+}
+
+void UIManager::ReturnHome() {
+  Show("uiHome");
+  if (TimerSystem* timers = TimerSystem::Instance()) timers->LoadingScene(kBattleLoadingSeconds, nullptr);
+}
+
+void UIManager::StartWave(bool) { Show("uIInGame"); }
+void UIManager::EndWave() { Show("uIEndWaveReward"); }
+void UIManager::ShowEndWaveShop() { Show("uIEndWave"); }
+void UIManager::ShowPopupWin() { Show("uIPopupWin"); }
+void UIManager::ShowPopupLose() { Show("uIPopupLose"); }
+void UIManager::OpenUIChestInGame() { Show("uiChestInGame"); }
+
+}  // namespace gorvo

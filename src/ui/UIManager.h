@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/StaticInstance.h"
+
+namespace gorvo {
+
+// The screen manager. The day flow calls these; the screens themselves come with the UI.
+// `screen()` names the screen in front, so the flow can be followed headless.
+class UIManager : public StaticInstance<UIManager> {
+ public:
+  void Init();
+  void StartGame();
+  void ReturnHome();
+  void StartWave(bool firstTime);
+  void EndWave();
+  void ShowEndWaveShop();
+  void ShowPopupWin();
+  void ShowPopupLose();
+  void OpenUIChestInGame();
+
+  std::string_view screen() const { return screen_; }
+
+ private:
+  void Show(std::string_view screen);
+
+  std::string screen_;
+};
+
+}  // namespace gorvo

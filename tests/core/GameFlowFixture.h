@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/ObjectPooler.h"
+#include "core/ActiveScene.h"
+#include "core/GameManager.h"
+#include "core/GamePlayManager.h"
+#include "core/GamePrefs.h"
+#include "core/TimerSystem.h"
+#include "data/DataManager.h"
+#include "defences/BuildingManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferencesStore.h"
+#include "player/Player.h"
+#include "presentation/SoundManager.h"
+#include "presentation/WeatherController.h"
+#include "spawning/EnemySpawner.h"
+#include "ui/UIManager.h"
+
+namespace gorvo::testing {
+
+// A battle scene with every manager of the game flow, the real authored tables and a fresh
+// in-memory preferences store, run past start-up.
+class GameFlowTest : public ::testing::Test {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  void SetUp() override {
+    SetGamePrefs(&prefs);
+    auto add = [this](const char* name) { return scene.CreateObject(name); };
+    timers = add("TimerSystem")->AddComponent<TimerSystem>();
+    data = add("DataManager")->AddComponent<DataManager>();
+    ASSERT_TRUE(data->Load(GORVO_SOURCE_DIR "/assets")) << "authored tables load";
+    game = add("GameManager")->AddComponent<GameManager>();
+    run = add("GamePlayManager")->AddComponent<GamePlayManager>();
+    player = add("Player")->AddComponent<Player>();
+    spawner = add("EnemySpawner")->AddComponent<EnemySpawner>();
+    buildings = add("BuildingManager")->AddComponent<BuildingManager>();
+    ui = add("UIManager")->AddComponent<UIManager>();
+    weather = add("WeatherController")->AddComponent<WeatherController>();
+    pooler = add("ObjectPooler")->AddComponent<ObjectPooler>();
+    sound = add("SoundManager")->AddComponent<SoundManager>();
+    Frames(5);  // start-up: one manager a frame
+  }
+
+  void TearDown() override { SetGamePrefs(nullptr); }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.Tick(kFrame);
+  }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+
+  // Counts an event while the fixture lives.
+  int* Count(const char* event) {
+    auto* n = new int(0);
+    counters.emplace_back(n);
+    scene.events().Subscribe(event, n, [n] { ++*n; });
+    return n;
+  }
+
+  engine::PreferencesStore prefs{std::filesystem::path(engine::PreferencesStore::kInMemory)};
+  engine::Scene scene{7};
+  ActiveScene::Scope active{scene};
+  std::vector<std::unique_ptr<int>> counters;
+  TimerSystem* timers = nullptr;
+  DataManager* data = nullptr;
+  GameManager* game = nullptr;
+  GamePlayManager* run = nullptr;
+  Player* player = nullptr;
+  EnemySpawner* spawner = nullptr;
+  BuildingManager* buildings = nullptr;
+  UIManager* ui = nullptr;
+  WeatherController* weather = nullptr;
+  ObjectPooler* pooler = nullptr;
+  SoundManager* sound = nullptr;
+};
+
+}  // namespace gorvo::testing

@@ -1,0 +1,258 @@
+#include "data/DataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <sstream>
+
+#include "core/Constant.h"
+#include "data/CheckData.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/ScratchDirectory.h"
+
+namespace gorvo {
+namespace {
+
+using engine::Json;
+using engine::testing::ScratchDirectory;
+using Item = EShopEndWaveItemType;
+
+const std::filesystem::path kAssets = GORVO_SOURCE_DIR "/assets";
+
+// A copy of the real data tables in which one file can be changed.
+class DataCopy {
+ public:
+  DataCopy() { std::filesystem::copy(kAssets / "data", dir_ / "data", std::filesystem::copy_options::recursive); }
+
+  void Edit(std::string_view file, const std::function<void(Json&)>& edit) const {
+    Json doc = Json::parse(ScratchDirectory::Read(dir_ / "data" / file));
+    edit(doc);
+    dir_.Write(std::string("data/") + std::string(file), doc.dump(2));
+  }
+  void Remove(std::string_view file) const { std::filesystem::remove(dir_ / "data" / file); }
+  const std::filesystem::path& path() const { return dir_.path(); }
+
+ private:
+  ScratchDirectory dir_;
+};
+
+TEST(DataManager, RealAssetsLoadCleanly) {
+  engine::LogCapture log;
+  std::ostringstream out, err;
+  EXPECT_EQ(CheckData(kAssets, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "data ok: 6 tables\n");
+  EXPECT_EQ(err.str(), "");
+  EXPECT_FALSE(log.Contains("unknown key")) << log.Lines().front();
+}
+
+TEST(DataManager, CheckDataReportsTheLoadersMessage) {
+  DataCopy data;
+  data.Edit("towers.json", [](Json& j) { j["startBarrierHp"] = -1; });
+  std::ostringstream out, err;
+  EXPECT_EQ(CheckData(data.path(), out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "data/towers.json: /startBarrierHp: expected a number > 0\n");
+}
+
+TEST(DataManager, MissingTableIsNamed) {
+  DataCopy data;
+  data.Remove("spawns.json");
+  engine::Result<DataTables> tables = DataManager::LoadTables(data.path());
+  ASSERT_FALSE(tables.ok());
+  EXPECT_EQ(tables.error().rfind("data/spawns.json: ", 0), 0u) << tables.error();
+}
+
+TEST(DataManager, CheckDataPrintsTheDayOfWaveInput) {
+  DataCopy data;
+  data.Edit("waves.json", [](Json& j) { j["waveInput"] = 45; });
+  std::ostringstream out, err;
+  ASSERT_EQ(CheckData(data.path(), out, err), 0) << err.str();
+  EXPECT_NE(out.str().find("data ok: 6 tables\nday 45: waveTime "), std::string::npos) << out.str();
+}
+
+TEST(DataManager, LoadPublishesTheTablesAndTheWeaponRankCount) {
+  engine::Scene scene;
+  auto* data = scene.CreateObject("data")->AddComponent<DataManager>();
+  ASSERT_EQ(DataManager::Instance(), data);
+  EXPECT_TRUE(data->dataWave.dicWaveConfig.empty());
+  ASSERT_TRUE(data->Load(kAssets).ok());
+  EXPECT_EQ(Constant::MAX_WEAPON_RANK(), data->dataWeapon.Count());
+  EXPECT_GT(Constant::MAX_WEAPON_RANK(), 0);
+
+  // Tables that read well are not kept when a later one fails: nothing is half-loaded.
+  DataCopy bad;
+  bad.Edit("waves.json", [](Json& j) {
+    for (int day = 21; day <= 30; ++day) j["dicWaveConfig"].erase(std::to_string(day));
+  });
+  bad.Edit("weapons.json", [](Json& j) { j["dicWeapon"]["6"] = {{"WeaponName", "Railgun"}}; });
+  bad.Edit("shop.json", [](Json& j) { j["dicConfig"]["Power_Upgrade"]["itemCost"] = {1, 2}; });
+  const size_t days = data->dataWave.dicWaveConfig.size();
+  const int ranks = data->dataWeapon.Count();
+  engine::Result<void> loaded = data->Load(bad.path());
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error().rfind("data/shop.json: /dicConfig/Power_Upgrade/itemCost", 0), 0u) << loaded.error();
+  EXPECT_EQ(data->dataWave.dicWaveConfig.size(), days);
+  EXPECT_EQ(data->dataWeapon.Count(), ranks);
+  EXPECT_EQ(Constant::MAX_WEAPON_RANK(), ranks);
+
+  scene.DestroyImmediate(data->gameObject());
+  EXPECT_EQ(Constant::MAX_WEAPON_RANK(), 0);
+}
+
+struct RefusalCase {
+  const char* name;
+  const char* file;
+  std::function<void(Json&)> edit;
+  std::string error;  // the start of the message
+};
+
+class DataManagerRefuses : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DataManagerRefuses, NamingTheFileAndThePath) {
+  const RefusalCase& c = GetParam();
+  DataCopy data;
+  data.Edit(c.file, c.edit);
+  engine::Result<DataTables> tables = DataManager::LoadTables(data.path());
+  ASSERT_FALSE(tables.ok());
+  EXPECT_EQ(tables.error().substr(0, c.error.size()), c.error) << tables.error();
+}
+
+Json& Day(Json& j, int day) { return j["dicWaveConfig"][std::to_string(day)]; }
+Json& ShopItem(Json& j, const char* item) { return j["dicConfig"][item]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DataManagerRefuses,
+    ::testing::Values(
+        RefusalCase{"hp_mul", "waves.json", [](Json& j) { Day(j, 3)["hpMul"] = 0; },
+                    "data/waves.json: /dicWaveConfig/3/hpMul: expected a number > 0"},
+        RefusalCase{"dmg_mul", "waves.json", [](Json& j) { Day(j, 1)["dmgMul"] = -1.5; },
+                    "data/waves.json: /dicWaveConfig/1/dmgMul: expected a number > 0"},
+        RefusalCase{"wave_time", "waves.json", [](Json& j) { Day(j, 2)["waveTime"] = 1; },
+                    "data/waves.json: /dicWaveConfig/2/waveTime: expected an integer > 1"},
+        RefusalCase{"packs", "waves.json", [](Json& j) { Day(j, 2)["maxEnemyPack"] = 0; },
+                    "data/waves.json: /dicWaveConfig/2/maxEnemyPack: expected an integer >= 1"},
+        RefusalCase{"day_gap", "waves.json", [](Json& j) { j["dicWaveConfig"].erase("2"); },
+                    "data/waves.json: /dicWaveConfig: expected days numbered 1 to"},
+        RefusalCase{"no_day_one", "waves.json",
+                    [](Json& j) {
+                      j["dicWaveConfig"] = {{"2", Day(j, 2)}};
+                    },
+                    "data/waves.json: /dicWaveConfig: expected days numbered 1 to 1 without a gap (1 is missing)"},
+        RefusalCase{"no_days", "waves.json", [](Json& j) { j["dicWaveConfig"] = Json::object(); },
+                    "data/waves.json: /dicWaveConfig: expected at least one entry"},
+        RefusalCase{"wave_number", "waves.json", [](Json& j) { Day(j, 4)["wave"] = 5; },
+                    "data/waves.json: /dicWaveConfig/4: expected wave 4 as its key says (found 5)"},
+        RefusalCase{"growth", "waves.json", [](Json& j) { j["coinPow"] = 0; },
+                    "data/waves.json: /coinPow: expected a number > 0"},
+        RefusalCase{"pack_cap", "waves.json", [](Json& j) { j["maxEnemyPack"] = 1; },
+                    "data/waves.json: /maxEnemyPack: expected an integer >= "},
+        RefusalCase{"weight", "waves.json", [](Json& j) { j["dicRateDrop"]["Weapon"] = -1; },
+                    "data/waves.json: /dicRateDrop/Weapon: expected a number >= 0"},
+        RefusalCase{"repair_capital_at_start", "waves.json",
+                    [](Json& j) { j["lstCheckPointConfig"][1]["dicCheckPointUpgrade"]["Repair_Capital"] = 1; },
+                    "data/waves.json: /lstCheckPointConfig/1/dicCheckPointUpgrade/Repair_Capital: expected no "
+                    "Repair_Capital"},
+        RefusalCase{"check_points_order", "waves.json", [](Json& j) { j["lstCheckPointConfig"][2]["levelStart"] = 11; },
+                    "data/waves.json: /lstCheckPointConfig: expected check points in ascending order of levelStart, "
+                    "the first on day 1 (check point 2 starts on day 11)"},
+        RefusalCase{"first_check_point", "waves.json", [](Json& j) { j["lstCheckPointConfig"][0]["levelStart"] = 2; },
+                    "data/waves.json: /lstCheckPointConfig: expected check points in ascending order of levelStart, "
+                    "the first on day 1 (check point 0 starts on day 2)"},
+        RefusalCase{"start_beyond_limit", "waves.json",
+                    [](Json& j) { j["lstCheckPointConfig"][1]["dicCheckPointUpgrade"]["Unlock_Tower_Slot"] = 7; },
+                    "data/waves.json: /lstCheckPointConfig/1/dicCheckPointUpgrade/Unlock_Tower_Slot: expected at most "
+                    "6, the item's purchase limit"},
+        RefusalCase{"endless_pool", "spawns.json", [](Json& j) { j["lstEndlessSpawnSet"] = Json::array(); },
+                    "data/spawns.json: /lstEndlessSpawnSet: expected at least one spawn set"},
+        RefusalCase{"day_sets", "spawns.json", [](Json& j) { j["lstWaveSpawnSet"][4]["lstSpawnSet"] = Json::array(); },
+                    "data/spawns.json: /lstWaveSpawnSet/4/lstSpawnSet: expected at least one spawn set"},
+        RefusalCase{"enemy_name", "spawns.json",
+                    [](Json& j) { j["lstWaveSpawnSet"][0]["lstSpawnSet"][0]["enemy"] = ""; },
+                    "data/spawns.json: /lstWaveSpawnSet/0/lstSpawnSet/0/enemy: expected an enemy kind name"},
+        RefusalCase{"pack_size", "spawns.json", [](Json& j) { j["lstEndlessSpawnSet"][1]["packNumb"] = 0; },
+                    "data/spawns.json: /lstEndlessSpawnSet/1/packNumb: expected an integer >= 1"},
+        RefusalCase{"boss_name", "spawns.json", [](Json& j) { j["lstBoss"][1] = ""; },
+                    "data/spawns.json: /lstBoss: expected enemy kind names, none empty (entry 1 is)"},
+        RefusalCase{"shop_gap", "shop.json", [](Json& j) { j["dicConfig"].erase("Gun_Upgrade"); },
+                    "data/shop.json: /dicConfig: expected an entry for every item but No_Ads (Gun_Upgrade is missing)"},
+        RefusalCase{"slot_count", "shop.json",
+                    [](Json& j) { ShopItem(j, "Unlock_Tower_Slot")["itemCost"] = {1, 2, 3, 4, 5, 6, 7}; },
+                    "data/shop.json: /dicConfig/Unlock_Tower_Slot/itemCost: expected at most 6 prices, one per tower "
+                    "slot"},
+        RefusalCase{"price_per_purchase", "shop.json",
+                    [](Json& j) {
+                      ShopItem(j, "Unlock_Barrier")["itemCost"] = {100, 0};
+                    },
+                    "data/shop.json: /dicConfig/Unlock_Barrier/itemCost: expected prices > 0, one per purchase"},
+        RefusalCase{"unlimited_price_list", "shop.json",
+                    [](Json& j) {
+                      ShopItem(j, "Power_Upgrade")["itemCost"] = {50, 100};
+                    },
+                    "data/shop.json: /dicConfig/Power_Upgrade/itemCost: expected one base price"},
+        RefusalCase{"negative_price", "shop.json", [](Json& j) { ShopItem(j, "Hp_Upgrade")["itemCost"] = {-5}; },
+                    "data/shop.json: /dicConfig/Hp_Upgrade/itemCost/0: expected an integer >= 0"},
+        RefusalCase{"item_type", "shop.json", [](Json& j) { ShopItem(j, "Hp_Upgrade")["itemType"] = "Power_Upgrade"; },
+                    "data/shop.json: /dicConfig/Hp_Upgrade: expected itemType Hp_Upgrade as its key says (found "
+                    "Power_Upgrade)"},
+        RefusalCase{"item_name", "shop.json", [](Json& j) { ShopItem(j, "Hp_Upgrade")["itemName"] = ""; },
+                    "data/shop.json: /dicConfig/Hp_Upgrade/itemName: expected a name, not empty"},
+        RefusalCase{"start_cost", "costs.json", [](Json& j) { j["globalUpradeStartCost"] = 0; },
+                    "data/costs.json: /globalUpradeStartCost: expected an integer >= 1"},
+        RefusalCase{"capital_hp", "towers.json", [](Json& j) { j["startCapitalHp"] = 0; },
+                    "data/towers.json: /startCapitalHp: expected a number > 0"},
+        RefusalCase{"weapon_gap", "weapons.json", [](Json& j) { j["dicWeapon"].erase("1"); },
+                    "data/weapons.json: /dicWeapon: expected weapon ranks numbered 1 to"},
+        RefusalCase{"missing_field", "costs.json", [](Json& j) { j = Json::object(); },
+                    "data/costs.json: /globalUpradeStartCost: expected an integer >= 1 (missing)"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// What the authored content promises the player: a ramp without dips, also into the days
+// beyond the table, and an economy where an early day buys one or two things.
+TEST(DataContent, DaysRampUpAndCheckPointsBuildOnEachOther) {
+  engine::Result<DataTables> loaded = DataManager::LoadTables(kAssets);
+  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  const DataTables& t = loaded.value();
+  const DataWave& waves = t.dataWave;
+  const int authored = static_cast<int>(waves.dicWaveConfig.size());
+  ASSERT_GE(authored, 30);
+  EXPECT_GE(static_cast<int>(t.dataSpawn.lstWaveSpawnSet.size()), authored);
+  EXPECT_LE(waves.GetWaveConfig(1).waveTime, 45);
+  EXPECT_GE(waves.GetWaveConfig(authored).waveTime, 85);
+
+  for (int day = 2; day <= authored + 20; ++day) {
+    SCOPED_TRACE(day);
+    const WaveConfig a = waves.GetWaveConfig(day - 1), b = waves.GetWaveConfig(day);
+    EXPECT_GE(b.waveTime, a.waveTime);
+    EXPECT_GT(b.hpMul, a.hpMul);
+    EXPECT_GT(b.dmgMul, a.dmgMul);
+    EXPECT_GT(b.coinWin, a.coinWin);
+    EXPECT_GE(b.dogTagDrop, a.dogTagDrop);
+    EXPECT_GE(b.maxEnemyPack, a.maxEnemyPack);
+  }
+
+  std::vector<int> starts;
+  for (const auto& cp : waves.lstCheckPointConfig) starts.push_back(cp.levelStart);
+  EXPECT_EQ(starts, (std::vector<int>{1, 11, 21, 31}));
+  for (size_t i = 1; i < waves.lstCheckPointConfig.size(); ++i)
+    for (const auto& [item, count] : waves.lstCheckPointConfig[i - 1].dicCheckPointUpgrade) {
+      const auto& later = waves.lstCheckPointConfig[i].dicCheckPointUpgrade;
+      EXPECT_GE(later.contains(item) ? later.at(item) : 0, count) << engine::EnumName(item);
+    }
+  for (Item item : {Item::Gun_Upgrade, Item::Power_Upgrade, Item::Capital_Upgrade, Item::Unlock_Barrier})
+    EXPECT_GT(waves.lstCheckPointConfig[1].dicCheckPointUpgrade.count(item), 0u) << engine::EnumName(item);
+
+  // The reward screen pays twice the coins a day gives.
+  const int firstReward = 2 * waves.GetWaveConfig(1).coinWin;
+  int cheapest = INT_MAX;
+  for (Item item : {Item::Gun_Upgrade, Item::Power_Upgrade, Item::Hp_Upgrade, Item::Capital_Upgrade})
+    cheapest = std::min(cheapest, t.dataShopEndWave.dicConfig.at(item).itemCost.at(0));
+  EXPECT_GE(firstReward / cheapest, 1);
+  EXPECT_LE(firstReward / cheapest, 2);
+}
+
+}  // namespace
+}  // namespace gorvo
