@@ -19,7 +19,8 @@ TEST_F(GameFlowTest, ARunFromTheFirstCheckPointStartsDayOneUnsaved) {
   game->StartGame();
   EXPECT_EQ(game->State, GameState::Gameplay);
   EXPECT_EQ(game->CurrentWave(), 1);
-  EXPECT_EQ(game->TimeLeft(), data->dataWave.GetWaveConfig(1).waveTime);
+  // Day 1 introduces the first enemy, so it runs 7 seconds longer than authored.
+  EXPECT_EQ(game->TimeLeft(), data->dataWave.GetWaveConfig(1).waveTime + GamePlayManager::kIntroduceEnemyExtraSeconds);
   EXPECT_FALSE(run->CheckData()) << "a day-1 run is saved only when day 2 begins";
   EXPECT_EQ(ui->screen(), "uIInGame");
   EXPECT_EQ(buildings->daysStarted(), 1);
