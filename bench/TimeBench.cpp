@@ -12,6 +12,16 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+// Heap allocations per frame over 1,000 steady frames, counted outside the timed loop so the
+// benchmark library's own bookkeeping is not included.
+template <typename Frame>
+double SteadyAllocationsPerFrame(Frame frame) {
+  constexpr int kFrames = 1000;
+  gorvo::bench::AllocationScope allocations;
+  for (int i = 0; i < kFrames; ++i) frame();
+  return static_cast<double>(allocations.Count()) / kFrames;
+}
+
 // Wall time of the whole run divided by `count`, in ns (a rate counter, inverted).
 benchmark::Counter NanosPer(const benchmark::State&, double count) {
   return benchmark::Counter(count / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -28,9 +38,12 @@ void BM_TimerExpiry(benchmark::State& state) {
     clock.BeginFrame(kFrame);
     scheduler.Advance();
   }
+  const double allocsPerFrame = SteadyAllocationsPerFrame([&] {
+    clock.BeginFrame(kFrame);
+    scheduler.Advance();
+  });
   fired = 0;
   std::int64_t frames = 0;
-  gorvo::bench::AllocationScope allocations;
   for (auto _ : state) {
     clock.BeginFrame(kFrame);
     scheduler.Advance();
@@ -38,7 +51,7 @@ void BM_TimerExpiry(benchmark::State& state) {
   }
   state.counters["expiries_per_frame"] = static_cast<double>(fired) / static_cast<double>(frames);
   state.counters["ns_per_expiry"] = NanosPer(state, static_cast<double>(fired));
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] = allocsPerFrame;
 }
 BENCHMARK(BM_TimerExpiry)->Arg(10000);
 
@@ -96,16 +109,19 @@ void BM_RoutineAdvance(benchmark::State& state) {
     clock.BeginFrame(kFrame);
     scheduler.Advance();
   }
-  std::int64_t frames = 0;
-  gorvo::bench::AllocationScope allocations;
-  for (auto _ : state) {
+  auto frame = [&] {
     clock.BeginFrame(kFrame);
     scheduler.Advance();
     scheduler.RunEndOfFrame();
+  };
+  const double allocsPerFrame = SteadyAllocationsPerFrame(frame);
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    frame();
     ++frames;
   }
   state.counters["ns_per_routine_per_frame"] = NanosPer(state, static_cast<double>(frames) * routines);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] = allocsPerFrame;
 }
 BENCHMARK(BM_RoutineAdvance)->Arg(1000);
 

@@ -1,0 +1,29 @@
+#include "app/audio/AudioDevice.h"
+
+#include <cstdlib>
+
+#include "app/audio/MixerAudioBackend.h"
+#include "engine/audio/AudioClipRegistry.h"
+#include "engine/audio/synth/ClipBank.h"
+
+namespace gorvo::app {
+
+engine::Result<std::unique_ptr<AudioDevice>> AudioDevice::Start(const std::filesystem::path& assetsDir, bool headless) {
+  engine::Result<engine::ClipBank> bank = engine::LoadClipBank(assetsDir);
+  if (!bank) return engine::Failure{bank.error()};
+  engine::RegisterClips(bank.value(), engine::AudioClips());
+  // Set explicitly: with no device and nothing set, SDL probes noisily and opening fails.
+  if (headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return std::unique_ptr<AudioDevice>(new AudioDevice(CreateMixerBackend(bank.value())));
+}
+
+AudioDevice::AudioDevice(std::unique_ptr<engine::IAudioBackend> backend) : backend_(std::move(backend)) {
+  engine::SetAudioBackend(backend_.get());
+}
+
+AudioDevice::~AudioDevice() {
+  // Sources still in the scene may stop their voices later; they then talk to the silent default.
+  engine::SetAudioBackend(nullptr);
+}
+
+}  // namespace gorvo::app
