@@ -6,13 +6,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 
+#include "app/DemoScene.h"
 #include "app/FontCache.h"
+#include "app/InputRouter.h"
+#include "app/LogSinks.h"
 #include "app/SceneRenderer.h"
 #include "app/SpriteAtlas.h"
+#include "core/GamePrefs.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/PreferencesStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace gorvo::app {
 
@@ -22,25 +28,40 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-#ifndef GORVO_SPRITES_DIR
-#define GORVO_SPRITES_DIR ""
-#endif
-
 }  // namespace
 
-App::App(AppOptions options) : options_(std::move(options)) {}
+App::App(AppOptions options) : options_(std::move(options)), paths_(ResolveAppPaths(options_)) {
+  canvases_.reserve(16);
+}
 
 App::~App() {
-  // Textures die before their renderer, and everything before the libraries shut down.
+  // Textures die before their renderer, the scene before the store it may write to, gamepads
+  // before SDL, and the log last, so every step can still report.
   sceneRenderer_.reset();
   fonts_.reset();
   atlas_.reset();
+  pointers_.reset();
   scene_.reset();
+  input_.reset();
+  if (prefs_) {
+    SetGamePrefs(nullptr);
+    prefs_.reset();
+  }
   renderer_.reset();
   window_.reset();
   if (ttfStarted_) TTF_Quit();
   if (imageStarted_) IMG_Quit();
   if (sdlStarted_) SDL_Quit();
+  log_.reset();
+}
+
+void App::OpenProfile() {
+  if (paths_.profileFile.empty()) return;
+  prefs_ = std::make_unique<engine::PreferencesStore>(paths_.profileFile);
+  if (prefs_->mode() != engine::PreferencesStore::Mode::File)
+    Log::Warning("profile: {} is not writable; progress will not be kept", paths_.profileFile.string());
+  SetGamePrefs(prefs_.get());
+  Log::Info("profile: {}", paths_.profileFile.string());
 }
 
 bool App::InitVideo() {
@@ -62,6 +83,9 @@ bool App::InitVideo() {
     return false;
   }
   sdlStarted_ = true;
+  // Gamepads are optional: without them the keyboard and the pointer still play.
+  if (!options_.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    Log::Info("SDL: no gamepad support: {}", SDL_GetError());
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
     Log::Error("SDL_image: no PNG support: {}", IMG_GetError());
     return false;
@@ -108,33 +132,72 @@ bool App::CreateWindowAndRenderer() {
 
 bool App::LoadAssets() {
   atlas_ = std::make_unique<SpriteAtlas>();
-  const std::vector<std::filesystem::path> spriteDirs = {std::filesystem::path(options_.assetsDir) / "sprites",
-                                                         std::filesystem::path(GORVO_SPRITES_DIR)};
-  if (!atlas_->Load(renderer_.get(), spriteDirs)) {
+  if (!atlas_->Load(renderer_.get(), {paths_.assetsDir / "sprites", paths_.spritesDir})) {
     Log::Error("sprites: no atlas could be built");
     return false;
   }
   if (atlas_->spriteCount() == 0)
-    Log::Warning("sprites: no PNG found in {}/sprites or {}", options_.assetsDir, GORVO_SPRITES_DIR);
+    Log::Warning("sprites: no PNG found in {}/sprites or {}", paths_.assetsDir.string(), paths_.spritesDir.string());
   fonts_ = std::make_unique<FontCache>();
   if (!fonts_->Open(renderer_.get())) return false;
   sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_.get(), *atlas_, *fonts_);
   return true;
 }
 
-void App::PollEvents() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) running_ = false;
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) running_ = false;
+void App::StartScene() {
+  scene_ = std::make_unique<engine::Scene>(options_.seed);
+  pointers_ = std::make_unique<engine::EventSystem>(*scene_);
+  BuildDemoScene(*scene_);
+}
+
+void App::SyncCanvases(int pixelWidth, int pixelHeight) {
+  const engine::Vec2 size{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+  engine::Canvas::RootCanvases(*scene_, canvases_);
+  for (engine::Canvas* canvas : canvases_) {
+    if (canvas->screenSize() == size) continue;
+    canvas->SetScreenSize(size);
+    canvas->Rebuild();
   }
 }
 
-void App::ReadKeyboard() {
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  const auto held = [&](SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b] ? 1.0f : 0.0f; };
-  input_.x = held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT);
-  input_.y = held(SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN);
+void App::PollEvents(int pixelWidth, int pixelHeight) {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
+  // Mouse positions come in window units, which differ from pixels on high-density screens.
+  const SDL_FPoint windowToPixels{windowWidth > 0 ? static_cast<float>(pixelWidth) / windowWidth : 1.0f,
+                                  windowHeight > 0 ? static_cast<float>(pixelHeight) / windowHeight : 1.0f};
+  const SDL_FPoint outputSize{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) running_ = false;
+    if (!input_) continue;
+    switch (input_->Handle(e, *pointers_, windowToPixels, outputSize)) {
+      case InputRouter::Action::ToggleFullscreen:
+        ToggleFullscreen();
+        break;
+      case InputRouter::Action::Quit:
+        running_ = false;
+        break;
+      case InputRouter::Action::None:
+        break;
+    }
+  }
+  if (input_) input_->UpdateHeldDirection();
+}
+
+void App::ToggleFullscreen() {
+  // SDL_WINDOW_FULLSCREEN is part of SDL_WINDOW_FULLSCREEN_DESKTOP too.
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::Warning("SDL: cannot {} full screen: {}", full ? "leave" : "enter", SDL_GetError());
+}
+
+void App::DrawFrame() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  // Canvases made during the frame draw at the right size at once.
+  SyncCanvases(w, h);
+  sceneRenderer_->Draw(*scene_, w, h);
 }
 
 bool App::SaveScreenshot() {
@@ -155,23 +218,24 @@ bool App::SaveScreenshot() {
 
 int App::RunWithoutVideo() {
   engine::Scene scene(options_.seed);
-  BuildDemoScene(scene, input_);
+  BuildDemoScene(scene);
   for (int i = 0; i < options_.frames; ++i) scene.Tick(kFrameSeconds);
   std::printf("headless: ran %d frames (no video)\n", options_.frames);
   return 0;
 }
 
 int App::Run() {
+  log_ = std::make_unique<LogSinks>(paths_.logFile);
   Log::SetLevel(options_.logLevel);
+  OpenProfile();
   const bool wantsPicture = !options_.screenshotPath.empty();
   if (!InitVideo() || !CreateWindowAndRenderer()) {
     // A headless smoke run still exercises the scene when this machine has no video at all.
     return options_.headless && !wantsPicture ? RunWithoutVideo() : 1;
   }
   if (!LoadAssets()) return 1;
-
-  scene_ = std::make_unique<engine::Scene>(options_.seed);
-  BuildDemoScene(*scene_, input_);
+  if (!options_.headless) input_ = std::make_unique<InputRouter>();
+  StartScene();
 
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -180,9 +244,12 @@ int App::Run() {
   int exitCode = 0;
   const bool limited = options_.headless || options_.frames > 0;
   while (running_ && (!limited || frame < options_.frames)) {
-    PollEvents();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    // Before the events: pointers are placed on the canvases at the window's current size.
+    SyncCanvases(w, h);
+    PollEvents(w, h);
     if (!running_) break;
-    if (!options_.headless) ReadKeyboard();
     const Uint64 now = SDL_GetPerformanceCounter();
     // Headless frames are exactly 1/60 s so that a seed replays; windowed ones are wall time,
     // capped by the scene's clock.
@@ -194,9 +261,7 @@ int App::Run() {
     const bool lastFrame = limited && frame == options_.frames;
     // Nobody sees a headless frame: draw only the one a screenshot keeps.
     if (!options_.headless || (wantsPicture && lastFrame)) {
-      int w = 0, h = 0;
-      SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-      sceneRenderer_->Draw(*scene_, w, h);
+      DrawFrame();
       if (wantsPicture && lastFrame) {
         if (!SaveScreenshot()) exitCode = 1;
         saved = true;
@@ -211,9 +276,7 @@ int App::Run() {
   }
   if (wantsPicture && !saved) {
     // Closed before the last counted frame (or no frame ran): picture the scene as it stands.
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-    sceneRenderer_->Draw(*scene_, w, h);
+    DrawFrame();
     if (!SaveScreenshot()) exitCode = 1;
   }
   if (options_.headless) std::printf("headless: ran %d frames\n", frame);

@@ -1,25 +1,31 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/AppOptions.h"
-#include "app/DemoScene.h"
+#include "app/AppPaths.h"
 #include "app/SdlPtr.h"
 
 namespace gorvo::engine {
+class Canvas;
+class EventSystem;
+class PreferencesStore;
 class Scene;
-}
+}  // namespace gorvo::engine
 
 namespace gorvo::app {
 
 class FontCache;
+class InputRouter;
+class LogSinks;
 class SceneRenderer;
 class SpriteAtlas;
 
-// The SDL front end: window, renderer and the frame loop (events -> Scene::Tick -> draw ->
-// present). Headless runs use the offscreen video driver (dummy if that is missing) and the
-// dummy audio driver, a software renderer and a fixed 1/60 s frame, so they are reproducible;
-// they draw only the frame a screenshot keeps.
+// The SDL front end: log sinks, the profile store, window, renderer and the frame loop
+// (input -> Scene::Tick -> draw -> present). Headless runs use the offscreen video driver
+// (dummy if that is missing) and the dummy audio driver, a software renderer and a fixed
+// 1/60 s frame, so they are reproducible; they draw only the frame a screenshot keeps.
 class App {
  public:
   explicit App(AppOptions options);
@@ -31,15 +37,23 @@ class App {
   int Run();
 
  private:
+  void OpenProfile();
   bool InitVideo();
   bool CreateWindowAndRenderer();
   bool LoadAssets();
-  void PollEvents();
-  void ReadKeyboard();
+  void StartScene();
+  // Gives every root canvas the output's size; a canvas whose size changed is laid out again.
+  void SyncCanvases(int pixelWidth, int pixelHeight);
+  void PollEvents(int pixelWidth, int pixelHeight);
+  void ToggleFullscreen();
+  void DrawFrame();
   bool SaveScreenshot();
   int RunWithoutVideo();
 
   AppOptions options_;
+  AppPaths paths_;
+  std::unique_ptr<LogSinks> log_;
+  std::unique_ptr<engine::PreferencesStore> prefs_;
   bool sdlStarted_ = false;
   bool ttfStarted_ = false;
   bool imageStarted_ = false;
@@ -51,7 +65,9 @@ class App {
   std::unique_ptr<FontCache> fonts_;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
   std::unique_ptr<engine::Scene> scene_;
-  MoveInput input_;
+  std::unique_ptr<engine::EventSystem> pointers_;
+  std::unique_ptr<InputRouter> input_;  // windowed runs only
+  std::vector<engine::Canvas*> canvases_;
 };
 
 }  // namespace gorvo::app

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "app/DemoHud.h"
+#include "app/DemoJoystick.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/FrameAnimator.h"
@@ -12,6 +15,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace gorvo::app {
 
@@ -52,16 +57,16 @@ WorldText* AddText(Scene& scene, Transform* parent, std::string text, Vec2 local
   return t;
 }
 
-// Walks with the keyboard; the art faces left, so it is mirrored while walking right.
+// Walks by the joystick; the art faces left, so it is mirrored while walking right.
 class DemoHero final : public Component {
  public:
-  DemoHero(const MoveInput& input, SpriteRenderer* body, FrameAnimator* anim, ParticleEmitter* dust)
-      : input_(input), body_(body), anim_(anim), dust_(dust) {}
+  DemoHero(const DemoJoystick& stick, SpriteRenderer* body, FrameAnimator* anim, ParticleEmitter* dust)
+      : stick_(stick), body_(body), anim_(anim), dust_(dust) {}
 
  protected:
   void Start() override { anim_->Play("Gorvo Main Idle"); }
   void Update() override {
-    const Vec2 dir = Vec2{input_.x, input_.y}.Normalized();
+    const Vec2 dir = stick_.value();
     const bool moving = dir.SqrMagnitude() > 0.0f;
     Vec2 p = transform().position().xy() + dir * (kSpeed * scene().clock().deltaTime());
     p = ClampToMap(p, 0.6f);
@@ -79,7 +84,7 @@ class DemoHero final : public Component {
 
  private:
   static constexpr float kSpeed = 3.5f;
-  const MoveInput& input_;
+  const DemoJoystick& stick_;
   SpriteRenderer* body_;
   FrameAnimator* anim_;
   ParticleEmitter* dust_;
@@ -112,37 +117,78 @@ class DemoChaser final : public Component {
   float phase_;
 };
 
+class DemoCoins;
+
 // Bobs over its shadow; when the hero comes near it bursts, counts, and reappears elsewhere.
 class DemoCoin final : public Component {
  public:
-  DemoCoin(Ref<GameObject> hero, SpriteRenderer* picture, ParticleEmitter* burst, WorldText* counter, int* collected)
-      : hero_(hero), picture_(picture), burst_(burst), counter_(counter), collected_(collected) {}
+  DemoCoin(DemoCoins& coins, SpriteRenderer* picture) : coins_(coins), picture_(picture) {}
 
  protected:
-  void Update() override {
-    const float t = static_cast<float>(scene().clock().time());
-    const float bob = 0.12f * std::sin(t * 4.0f + transform().position().x);
-    picture_->transform().SetLocalPosition({0.0f, 0.35f + bob});
-    picture_->SetSortingOrder(DepthOrder(transform().position().y));
-    GameObject* hero = hero_.Get();
-    if (!hero) return;
-    if (Vec2::Distance(hero->transform().position().xy(), transform().position().xy()) > 0.8f) return;
-    burst_->transform().SetPosition(transform().position());
-    burst_->Emit(16);
-    ++*collected_;
-    counter_->SetText("Coins: " + std::to_string(*collected_));
+  void Update() override;
+
+ private:
+  DemoCoins& coins_;
+  SpriteRenderer* picture_;
+};
+
+// Owns what the coins share: the hero they wait for, the pick-up burst and the count shown
+// on the HUD. Scatters new coins near the hero on request, up to a cap.
+class DemoCoins final : public Component {
+ public:
+  DemoCoins(Ref<GameObject> hero, ParticleEmitter* burst, Text* counter)
+      : hero_(hero), burst_(burst), counter_(counter) {}
+
+  GameObject* hero() const { return hero_.Get(); }
+
+  void Add(Vec2 at) {
+    if (count_ >= kMaxCoins) return;
+    ++count_;
+    GameObject* coin = scene().CreateObject("coin");
+    coin->transform().SetPosition(ClampToMap(at, 1.0f));
+    AddSprite(scene(), &coin->transform(), "shadow", {0.0f, 0.0f}, {0.6f, 0.22f}, "BackGround", 1);
+    SpriteRenderer* picture = AddSprite(scene(), &coin->transform(), "coin", {0.0f, 0.35f}, {0.7f, 0.7f}, "Object");
+    coin->AddComponent<DemoCoin>(*this, picture);
+  }
+
+  // Coins on a ring around the hero, out of its reach so they are seen before they are taken.
+  void Scatter(int n) {
+    GameObject* h = hero();
+    if (!h) return;
     Random& random = scene().random();
-    transform().SetPosition(
-        ClampToMap({random.Range(-kMapHalfWidth, kMapHalfWidth), random.Range(-kMapHalfHeight, kMapHalfHeight)}, 1.0f));
+    for (int i = 0; i < n; ++i)
+      Add(h->transform().position().xy() + Rotate({random.Range(1.6f, 3.0f), 0.0f}, random.Range(0.0f, 360.0f)));
+  }
+
+  void Collect(Vec2 at) {
+    burst_->transform().SetPosition(at);
+    burst_->Emit(16);
+    ++collected_;
+    counter_->text = std::to_string(collected_);
   }
 
  private:
+  static constexpr int kMaxCoins = 40;
   Ref<GameObject> hero_;
-  SpriteRenderer* picture_;
   ParticleEmitter* burst_;
-  WorldText* counter_;
-  int* collected_;
+  Text* counter_;
+  int count_ = 0;
+  int collected_ = 0;
 };
+
+void DemoCoin::Update() {
+  const float t = static_cast<float>(scene().clock().time());
+  const float bob = 0.12f * std::sin(t * 4.0f + transform().position().x);
+  picture_->transform().SetLocalPosition({0.0f, 0.35f + bob});
+  picture_->SetSortingOrder(DepthOrder(transform().position().y));
+  GameObject* hero = coins_.hero();
+  if (!hero) return;
+  if (Vec2::Distance(hero->transform().position().xy(), transform().position().xy()) > 0.8f) return;
+  coins_.Collect(transform().position().xy());
+  Random& random = scene().random();
+  transform().SetPosition(
+      ClampToMap({random.Range(-kMapHalfWidth, kMapHalfWidth), random.Range(-kMapHalfHeight, kMapHalfHeight)}, 1.0f));
+}
 
 // A spark circling the hero, to show trails.
 class DemoOrbiter final : public Component {
@@ -153,15 +199,11 @@ class DemoOrbiter final : public Component {
   }
 };
 
-// Keeps the coin count alive for the scene's life; one per demo scene.
-class DemoScore final : public Component {
- public:
-  int collected = 0;
-};
-
 }  // namespace
 
-void BuildDemoScene(Scene& scene, const MoveInput& input) {
+void BuildDemoScene(Scene& scene) {
+  const DemoHud hud = BuildDemoHud(scene);
+
   GameObject* ground = scene.CreateObject("ground");
   // Ground: whole tiles over the map, mirrored in a fixed pattern so the repeat is not seen.
   int tile = 0;
@@ -195,7 +237,7 @@ void BuildDemoScene(Scene& scene, const MoveInput& input) {
   dust->startColor = Color::FromRgba8(235, 225, 190, 170);
   dust->endColor = Color::FromRgba8(235, 225, 190, 0);
   dust->SetSortingLayer("Fx");
-  hero->AddComponent<DemoHero>(input, body, anim, dust);
+  hero->AddComponent<DemoHero>(*hud.joystick, body, anim, dust);
 
   GameObject* orbiter = scene.CreateObject("orbiter", &hero->transform());
   orbiter->AddComponent<DemoOrbiter>();
@@ -220,9 +262,6 @@ void BuildDemoScene(Scene& scene, const MoveInput& input) {
   rig->damping = 0.25f;
   rig->bounds = WorldRect{{-kMapHalfWidth, -kMapHalfHeight}, {kMapHalfWidth, kMapHalfHeight}};
 
-  WorldText* counter = AddText(scene, &camObject->transform(), "Coins: 0", {0.0f, 7.0f}, 0.8f, "UI", 0);
-  counter->SetColor(Color::FromRgba8(255, 226, 90));
-
   // Sign near the start.
   GameObject* sign = scene.CreateObject("sign");
   sign->transform().SetPosition({0.0f, 4.2f});
@@ -230,7 +269,7 @@ void BuildDemoScene(Scene& scene, const MoveInput& input) {
   AddText(scene, &sign->transform(), "Gorvo Defend", {0.0f, 0.5f}, 0.8f, "Object", DepthOrder(3.0f) + 1)
       ->SetColor(Color::FromRgba8(250, 250, 245));
   AddSprite(scene, &sign->transform(), "button", {0.0f, -0.55f}, {4.2f, 1.1f}, "Object", DepthOrder(3.0f) + 1);
-  AddText(scene, &sign->transform(), "WASD / arrows", {0.0f, -0.5f}, 0.5f, "Object", DepthOrder(3.0f) + 2);
+  AddText(scene, &sign->transform(), "Drag or WASD", {0.0f, -0.5f}, 0.5f, "Object", DepthOrder(3.0f) + 2);
 
   // Enemies around the hero.
   for (int i = 0; i < 5; ++i) {
@@ -244,8 +283,7 @@ void BuildDemoScene(Scene& scene, const MoveInput& input) {
     enemy->AddComponent<DemoChaser>(hero, enemyBody, 72.0f * static_cast<float>(i));
   }
 
-  // Coins, with one shared burst for pick-ups.
-  auto* score = scene.CreateObject("score")->AddComponent<DemoScore>();
+  // Coins, with one shared burst for pick-ups; the HUD's button scatters more.
   GameObject* burstObject = scene.CreateObject("coin burst");
   auto* burst = burstObject->AddComponent<ParticleEmitter>(96);
   burst->playOnEnable = false;
@@ -257,15 +295,11 @@ void BuildDemoScene(Scene& scene, const MoveInput& input) {
   burst->startColor = Color::FromRgba8(255, 225, 80);
   burst->endColor = Color::FromRgba8(255, 160, 40, 0);
   burst->SetSortingLayer("Fx");
+  auto* coins = scene.CreateObject("coins")->AddComponent<DemoCoins>(hero, burst, hud.coinCount);
   const Vec2 coinSpots[] = {{-2.5f, 1.5f},  {2.0f, -2.0f}, {-1.0f, -4.0f}, {3.5f, 2.5f}, {0.5f, -6.5f},
                             {-4.0f, -1.0f}, {1.5f, 1.0f},  {-3.0f, 6.5f},  {4.0f, -5.0f}};
-  for (Vec2 spot : coinSpots) {
-    GameObject* coin = scene.CreateObject("coin");
-    coin->transform().SetPosition(spot);
-    AddSprite(scene, &coin->transform(), "shadow", {0.0f, 0.0f}, {0.6f, 0.22f}, "BackGround", 1);
-    SpriteRenderer* picture = AddSprite(scene, &coin->transform(), "coin", {0.0f, 0.35f}, {0.7f, 0.7f}, "Object");
-    coin->AddComponent<DemoCoin>(hero, picture, burst, counter, &score->collected);
-  }
+  for (Vec2 spot : coinSpots) coins->Add(spot);
+  hud.spawnButton->onClick.Add(coins, [coins] { coins->Scatter(3); });
 }
 
 }  // namespace gorvo::app

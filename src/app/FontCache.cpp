@@ -3,6 +3,8 @@
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace gorvo::app {
@@ -27,6 +29,33 @@ std::string FindSansFont() {
   if (match) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
   return path;
+}
+
+// The part of a rendered glyph that has ink, with a clear pixel kept around it so that
+// filtering fades the edge as it did uncropped. Most of a line box is empty: cropping saves
+// that much fill on every glyph drawn.
+struct Ink {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+Ink FindInk(const SDL_Surface& s) {
+  int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s.pixels) + y * s.pitch;
+    for (int x = 0; x < s.w; ++x) {
+      if (row[x * 4 + 3] == 0) continue;  // RGBA32: alpha is the fourth byte
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) return {};
+  x0 = std::max(x0 - 1, 0);
+  y0 = std::max(y0 - 1, 0);
+  x1 = std::min(x1 + 1, s.w - 1);
+  y1 = std::min(y1 + 1, s.h - 1);
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 }  // namespace
@@ -59,6 +88,8 @@ bool FontCache::Open(SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(face->atlas.get(), SDL_BLENDMODE_BLEND);
     faces_.push_back(std::move(face));
   }
+  // The largest face rounds least.
+  lineSkipPerEm_ = static_cast<float>(faces_.back()->lineSkip) / static_cast<float>(std::end(kFaceSizes)[-1]);
   Log::Info("fonts: {}", path_);
   return true;
 }
@@ -97,7 +128,9 @@ Glyph FontCache::Rasterise(Face& face, std::uint32_t codepoint) {
   if (!rendered) return g;
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return g;
-  const int w = rgba->w, h = rgba->h;
+  const Ink ink = FindInk(*rgba);
+  if (ink.w <= 0) return g;
+  const int w = ink.w, h = ink.h;
   if (face.cursorX + w + 1 > kAtlasSize) {
     face.cursorX = 0;
     face.cursorY += face.shelfHeight + 1;
@@ -109,7 +142,8 @@ Glyph FontCache::Rasterise(Face& face, std::uint32_t codepoint) {
     return g;
   }
   const SDL_Rect at{face.cursorX, face.cursorY, w, h};
-  SDL_UpdateTexture(face.atlas.get(), &at, rgba->pixels, rgba->pitch);
+  const auto* inkPixels = static_cast<const Uint8*>(rgba->pixels) + ink.y * rgba->pitch + ink.x * 4;
+  SDL_UpdateTexture(face.atlas.get(), &at, inkPixels, rgba->pitch);
   face.cursorX += w + 1;
   face.shelfHeight = std::max(face.shelfHeight, h);
 
@@ -121,7 +155,8 @@ Glyph FontCache::Rasterise(Face& face, std::uint32_t codepoint) {
   g.width = w;
   g.height = h;
   // The rendered picture starts at the pen, or left of it for glyphs that overhang.
-  g.offsetX = std::min(0, minX);
+  g.offsetX = std::min(0, minX) + ink.x;
+  g.offsetY = ink.y;
   return g;
 }
 

@@ -18,8 +18,9 @@ namespace gorvo::app {
 struct Glyph {
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   int width = 0;    // 0 = nothing to draw (space, or the atlas was full)
-  int height = 0;   // the face's height: glyph pictures span the whole line box
+  int height = 0;   // pictures are cropped to the ink and a one-pixel clear border
   int offsetX = 0;  // from the pen position to the picture's left edge
+  int offsetY = 0;  // from the top of the line box to the picture's top edge
   int advance = 0;
 };
 
@@ -48,6 +49,8 @@ class FontCache {
   const std::string& path() const { return path_; }
 
   Face& FaceFor(float linePixels);
+  // Line height over em size: turns a font size (em, as UI texts give it) into a line height.
+  float lineSkipPerEm() const { return lineSkipPerEm_; }
   const Glyph& GetGlyph(Face& face, std::uint32_t codepoint);
   int Kerning(Face& face, std::uint32_t previous, std::uint32_t codepoint) const;
 
@@ -60,6 +63,7 @@ class FontCache {
   SDL_Renderer* renderer_ = nullptr;
   std::string path_;
   std::vector<std::unique_ptr<Face>> faces_;  // ascending size
+  float lineSkipPerEm_ = 1.0f;
 };
 
 }  // namespace gorvo::app

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/SdlColor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderRegistry.h"
@@ -19,17 +20,13 @@ using namespace gorvo::engine;
 
 namespace {
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
-
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-
 // Sprites shown magenta when their picture is missing, so the gap is seen, not hidden.
 constexpr SDL_Color kMissing{255, 0, 255, 255};
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteAtlas& atlas, FontCache& fonts)
-    : renderer_(renderer), atlas_(atlas), fonts_(fonts), batch_(renderer) {
+    : renderer_(renderer), atlas_(atlas), batch_(renderer), text_(fonts, batch_), canvas_(atlas, text_, batch_) {
   drawList_.reserve(4096);
 }
 
@@ -53,11 +50,17 @@ void SceneRenderer::Draw(const Scene& scene, int pixelWidth, int pixelHeight) {
   const SDL_Color clear = camera ? ToSdl(camera->backgroundColor) : SDL_Color{0, 0, 0, 255};
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
-  if (!camera || pixelWidth <= 0 || pixelHeight <= 0) return;
+  if (pixelWidth <= 0 || pixelHeight <= 0) return;
+  if (camera) DrawWorld(registry, *camera);
+  stats_.uiDrawn = canvas_.Draw(scene);
+  batch_.Flush();
+  stats_.drawCalls = batch_.drawCalls();
+}
 
-  camera->SetAspect(width_ / height_);
-  eye_ = camera->position();
-  pixelsPerUnit_ = camera->PixelsPerUnit({width_, height_});
+void SceneRenderer::DrawWorld(const RenderRegistry& registry, Camera& camera) {
+  camera.SetAspect(width_ / height_);
+  eye_ = camera.position();
+  pixelsPerUnit_ = camera.PixelsPerUnit({width_, height_});
 
   BuildDrawList(registry, drawList_);
   for (const DrawItem& item : drawList_) {
@@ -76,8 +79,6 @@ void SceneRenderer::Draw(const Scene& scene, int pixelWidth, int pixelHeight) {
         break;
     }
   }
-  batch_.Flush();
-  stats_.drawCalls = batch_.drawCalls();
 }
 
 void SceneRenderer::DrawSprite(const SpriteRenderer& sprite) {
@@ -113,72 +114,33 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite) {
   ++stats_.drawn;
 }
 
+// Texts keep upright: the transform gives position and scale, its rotation is not applied.
 void SceneRenderer::DrawText(const WorldText& text) {
   if (text.text().empty() || text.color().a <= 0.0f || text.fontSize() <= 0.0f) return;
+  const Vec2 at = text.transform().position().xy();
+  const float linePixels = text.fontSize() * std::abs(text.transform().lossyScale().y) * pixelsPerUnit_;
+  const std::string_view all = text.text();
+  const int lines = 1 + static_cast<int>(std::count(all.begin(), all.end(), '\n'));
+  // No line is wider than a line height per byte, nor the block taller than its lines.
+  const float lineWorld = linePixels / pixelsPerUnit_;
+  if (!Visible(at, lineWorld * static_cast<float>(lines + static_cast<int>(all.size())))) {
+    ++stats_.culled;
+    return;
+  }
+  static constexpr float kAlignX[] = {0.0f, 0.5f, 1.0f};  // indexed by TextAlign
+  static_assert(static_cast<int>(TextAlign::Left) == 0 && static_cast<int>(TextAlign::Right) == 2);
+  const SDL_FPoint anchor = ToScreen(at);
+  const TextBlock block{
+      all, linePixels, {anchor.x, anchor.y, 0.0f, 0.0f}, {kAlignX[static_cast<int>(text.align())], 0.5f}, false};
   const float outline = text.outline() * pixelsPerUnit_;
   if (outline > 0.0f) {
     const SDL_Color dark{20, 16, 24, ToByte(text.color().a)};
     const float d = outline;
-    const Vec2 offsets[8] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
-    for (Vec2 o : offsets) DrawTextRun(text, o, dark);
+    const SDL_FPoint offsets[8] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+    for (SDL_FPoint o : offsets) text_.Draw(block, o, dark);
   }
-  DrawTextRun(text, {0, 0}, ToSdl(text.color()));
+  text_.Draw(block, {0.0f, 0.0f}, ToSdl(text.color()));
   ++stats_.drawn;
-}
-
-// Texts keep upright: the transform gives position and scale, its rotation is not applied.
-void SceneRenderer::DrawTextRun(const WorldText& text, Vec2 offsetPixels, SDL_Color color) {
-  const Vec3 scale3 = text.transform().lossyScale();
-  const float linePixels = text.fontSize() * std::abs(scale3.y) * pixelsPerUnit_;
-  if (linePixels < 1.0f) return;
-  FontCache::Face& face = fonts_.FaceFor(linePixels);
-  const float k = linePixels / static_cast<float>(face.lineSkip);
-  const std::string_view all = text.text();
-  const int lines = 1 + static_cast<int>(std::count(all.begin(), all.end(), '\n'));
-  const SDL_FPoint anchor = ToScreen(text.transform().position().xy());
-  // No line is wider than a line height per byte, nor the block taller than its lines.
-  const float lineWorld = linePixels / pixelsPerUnit_;
-  if (!Visible(text.transform().position().xy(), lineWorld * static_cast<float>(lines + static_cast<int>(all.size()))))
-    return;
-
-  float top = anchor.y - linePixels * static_cast<float>(lines) * 0.5f + offsetPixels.y;
-  size_t lineStart = 0;
-  while (lineStart <= all.size()) {
-    size_t lineEnd = all.find('\n', lineStart);
-    if (lineEnd == std::string_view::npos) lineEnd = all.size();
-    const std::string_view line = all.substr(lineStart, lineEnd - lineStart);
-
-    float width = 0.0f;
-    std::uint32_t previous = 0;
-    for (size_t i = 0; i < line.size();) {
-      const std::uint32_t cp = FontCache::NextCodepoint(line, i);
-      width += static_cast<float>(fonts_.Kerning(face, previous, cp) + fonts_.GetGlyph(face, cp).advance) * k;
-      previous = cp;
-    }
-    float pen = anchor.x + offsetPixels.x;
-    if (text.align() == TextAlign::Center)
-      pen -= width * 0.5f;
-    else if (text.align() == TextAlign::Right)
-      pen -= width;
-
-    previous = 0;
-    for (size_t i = 0; i < line.size();) {
-      const std::uint32_t cp = FontCache::NextCodepoint(line, i);
-      pen += static_cast<float>(fonts_.Kerning(face, previous, cp)) * k;
-      const Glyph& g = fonts_.GetGlyph(face, cp);
-      if (g.width > 0) {
-        const float x0 = pen + static_cast<float>(g.offsetX) * k;
-        const float x1 = x0 + static_cast<float>(g.width) * k;
-        const float y1 = top + static_cast<float>(g.height) * k;
-        const SDL_FPoint corners[4] = {{x0, top}, {x1, top}, {x1, y1}, {x0, y1}};
-        batch_.Quad(face.atlas.get(), corners, color, g.u0, g.v0, g.u1, g.v1);
-      }
-      pen += static_cast<float>(g.advance) * k;
-      previous = cp;
-    }
-    top += linePixels;
-    lineStart = lineEnd + 1;
-  }
 }
 
 void SceneRenderer::DrawTrail(const TrailRenderer& trail) {
