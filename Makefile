@@ -26,7 +26,8 @@ play: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
-	./$(BUILD_DIR)/gorvo --headless --frames 600
+	./$(BUILD_DIR)/gorvo --check-data
+	./$(BUILD_DIR)/gorvo --headless --frames 600 --screenshot $(BUILD_DIR)/smoke.png
 
 bench: build
 	./$(BUILD_DIR)/bench/gorvo_bench $(ARGS)

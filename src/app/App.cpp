@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#include "engine/audio/AudioClipRegistry.h"
+#include "presentation/SoundManager.h"
+#include "presentation/SoundTable.h"
+
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -42,6 +46,7 @@ App::~App() {
   atlas_.reset();
   pointers_.reset();
   scene_.reset();
+  audio_.reset();  // after the scene's sources, before SDL goes
   input_.reset();
   if (prefs_) {
     SetGamePrefs(nullptr);
@@ -148,6 +153,19 @@ void App::StartScene() {
   scene_ = std::make_unique<engine::Scene>(options_.seed);
   pointers_ = std::make_unique<engine::EventSystem>(*scene_);
   BuildDemoScene(*scene_);
+  StartMusic(*scene_);
+}
+
+void App::StartMusic(engine::Scene& scene) {
+  engine::Result<SoundTable> table = LoadSoundTable(paths_.assetsDir, engine::AudioClips());
+  if (!table) {
+    Log::Error("{}", table.error());
+    return;
+  }
+  SoundManager* sound = scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
+  sound->SetClips(table.value(), engine::AudioClips());
+  sound->Init();
+  sound->PlayMusicHome();
 }
 
 void App::SyncCanvases(int pixelWidth, int pixelHeight) {
@@ -219,6 +237,7 @@ bool App::SaveScreenshot() {
 int App::RunWithoutVideo() {
   engine::Scene scene(options_.seed);
   BuildDemoScene(scene);
+  StartMusic(scene);
   for (int i = 0; i < options_.frames; ++i) scene.Tick(kFrameSeconds);
   std::printf("headless: ran %d frames (no video)\n", options_.frames);
   return 0;
@@ -228,6 +247,13 @@ int App::Run() {
   log_ = std::make_unique<LogSinks>(paths_.logFile);
   Log::SetLevel(options_.logLevel);
   OpenProfile();
+  // Sound comes first so that a bad sound file stops start-up with or without video.
+  engine::Result<std::unique_ptr<AudioDevice>> audio = AudioDevice::Start(paths_.assetsDir, options_.headless);
+  if (!audio) {
+    Log::Error("{}", audio.error());
+    return 1;
+  }
+  audio_ = std::move(audio).value();
   const bool wantsPicture = !options_.screenshotPath.empty();
   if (!InitVideo() || !CreateWindowAndRenderer()) {
     // A headless smoke run still exercises the scene when this machine has no video at all.

@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/AppPaths.h"
 #include "app/SdlPtr.h"
+#include "app/audio/AudioDevice.h"
 
 namespace gorvo::engine {
 class Canvas;
@@ -42,6 +43,7 @@ class App {
   bool CreateWindowAndRenderer();
   bool LoadAssets();
   void StartScene();
+  void StartMusic(engine::Scene& scene);  // the home track, through the game's sound manager
   // Gives every root canvas the output's size; a canvas whose size changed is laid out again.
   void SyncCanvases(int pixelWidth, int pixelHeight);
   void PollEvents(int pixelWidth, int pixelHeight);
@@ -54,6 +56,7 @@ class App {
   AppPaths paths_;
   std::unique_ptr<LogSinks> log_;
   std::unique_ptr<engine::PreferencesStore> prefs_;
+  std::unique_ptr<AudioDevice> audio_;
   bool sdlStarted_ = false;
   bool ttfStarted_ = false;
   bool imageStarted_ = false;

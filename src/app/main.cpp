@@ -7,6 +7,8 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "app/AppPaths.h"
+#include "app/SaveCommands.h"
+#include "app/CheckAssets.h"
 
 #ifndef GORVO_ASSETS_DIR
 #define GORVO_ASSETS_DIR "assets"
@@ -50,7 +52,33 @@ int main(int argc, char** argv) {
       ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case).description(""))
       ->option_text("LEVEL");
   cli.add_flag("--report", options.report, "Print the version and every path the game uses, then exit");
+  bool checkData = false;
+  cli.add_flag("--check-data", checkData, "Validate every data table under --assets, then exit (non-zero on error)");
+
+  CLI::App* save = cli.add_subcommand("save", "Back up or move the profile store");
+  save->require_subcommand(1);
+  save->fallthrough();  // --profile-dir may follow the subcommand
+  std::string saveFile;
+  CLI::App* saveExport = save->add_subcommand("export", "Write every key and value of the profile store to FILE");
+  saveExport->add_option("FILE", saveFile, "The JSON document to write")->required();
+  saveExport->fallthrough();
+  CLI::App* saveImport =
+      save->add_subcommand("import", "Replace the profile store's contents with an exported FILE");
+  saveImport->add_option("FILE", saveFile, "A document written by 'gorvo save export'")->required()->check(
+      CLI::ExistingFile);
+  saveImport->fallthrough();
   CLI11_PARSE(cli, argc, argv);
+
+  if (checkData) return gorvo::app::CheckAssets(options.assetsDir);
+  if (save->parsed()) {
+    const gorvo::app::AppPaths paths = gorvo::app::ResolveAppPaths(options);
+    if (paths.profileFile.empty()) {
+      std::fprintf(stderr, "save: no profile store (give --profile-dir)\n");
+      return 1;
+    }
+    return saveExport->parsed() ? gorvo::app::ExportSaveCommand(paths.profileFile, saveFile)
+                                : gorvo::app::ImportSaveCommand(paths.profileFile, saveFile);
+  }
 
   if (options.report) {
     gorvo::app::PrintReport(gorvo::app::ResolveAppPaths(options), version, stdout);
