@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace gorvo::engine {
 
@@ -27,8 +28,26 @@ class Object {
   Handle handle_;
 };
 
+namespace detail {
+struct ObjectSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+// One table for the process: everything runs on the main thread, and a Ref must stay safe to
+// read even after the scene that made its object is gone. Constant-initialised (no start-up
+// order to worry about); slot 0, the null handle, is added by the first object. Inline because
+// every tween and pooled lookup resolves handles each frame.
+inline std::vector<ObjectSlot> objectSlots;
+inline std::vector<std::uint32_t> freeObjectSlots;
+}  // namespace detail
+
 // The live object behind a handle, or null once it has been destroyed.
-Object* Resolve(Handle h);
+inline Object* Resolve(Handle h) {
+  const auto& slots = detail::objectSlots;
+  if (h.index == 0 || h.index >= slots.size()) return nullptr;
+  const detail::ObjectSlot& s = slots[h.index];
+  return s.generation == h.generation ? s.object : nullptr;
+}
 
 // Weak, generation-checked reference: reads as null after its object is destroyed.
 template <typename T>
