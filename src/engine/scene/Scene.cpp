@@ -14,6 +14,7 @@ Scene::Scene(std::uint64_t seed)
 
 Scene::~Scene() {
   tearingDown_ = true;
+  physics_->BeginTeardown();
   // Disable everything first, then destroy: OnDestroy hooks may still read other managers.
   for (auto& o : objects_)
     if (o && !o->transform().parent() && o->activeInHierarchy()) o->PropagateActive(false);
