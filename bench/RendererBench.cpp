@@ -1,14 +1,18 @@
 // The frame of a crowded battle drawn offscreen: 2,000 sprites, 200 outlined world texts and a
 // full UI canvas (100 images, some filled, and 30 texts). Measured twice in one run for each
-// renderer: the batched SceneRenderer, and the same frame drawn with one SDL_RenderCopy(Ex)
-// per sprite, glyph and UI image, as a renderer without batching would. Renderers: SDL's
+// renderer: the batched SceneRenderer, and the same frame drawn with one SDL call per sprite,
+// glyph, rim and UI image (SDL_RenderCopy(Ex) for upright pictures, a one-quad
+// SDL_RenderGeometry for turned ones), as a renderer without batching or pre-scaled copies
+// would. The two must draw the same pixels; a run where they differ fails. Renderers: SDL's
 // software renderer (what headless runs and screenshots use) and OpenGL (Mesa's llvmpipe on a
-// machine without a GPU, standing in for the accelerated renderer a player gets).
+// machine without a GPU, standing in for the accelerated renderer a player gets), both with
+// SDL's command batching on, as the game runs them.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +26,7 @@
 #include "app/SdlColor.h"
 #include "app/SdlPtr.h"
 #include "app/SpriteAtlas.h"
+#include "app/TextPainter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderRegistry.h"
@@ -38,8 +43,13 @@ namespace {
 
 using namespace gorvo::engine;
 using gorvo::app::FontCache;
+using gorvo::app::GlyphQuad;
 using gorvo::app::SpriteAtlas;
 using gorvo::app::SpriteRegion;
+using gorvo::app::TextBlock;
+using gorvo::app::TextLayout;
+using gorvo::app::TextPainter;
+using gorvo::app::ToSdl;
 
 constexpr int kWidth = 540;  // the game's default window
 constexpr int kHeight = 960;
@@ -63,6 +73,8 @@ struct Frontend {
   explicit Frontend(Backend backend) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Naming a driver turns SDL's own command batching off; the game names none, so it is on.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
       error = std::string("SDL: ") + SDL_GetError();
       return;
@@ -95,9 +107,10 @@ Frontend& Shared(Backend backend) {
   return gl;
 }
 
-// A crowded battle as the camera sees it: the ground tiled under everything, then sprites in
-// the proportions of a late day (enemies with shadows, coins, bullets turned every way, sparks;
-// a quarter of them mirrored), damage numbers, and a HUD canvas.
+// A crowded battle as the camera sees it: the ground tiled under everything (whole tiles,
+// mirrored in a pattern, as the game lays it), then sprites in the proportions of a late day
+// (enemies with shadows, coins, bullets turned every way, sparks; a quarter of them mirrored),
+// damage numbers, and a HUD canvas.
 struct StressScene {
   Scene scene{7};
 
@@ -118,9 +131,19 @@ struct StressScene {
       r->SetSortingOrder(static_cast<int>(at.y * -1000.0f));
     };
     constexpr float kTile = 2.0f;
-    for (float y = -half.y - kTile * 0.5f; y < half.y + kTile; y += kTile)
-      for (float x = -half.x - kTile * 0.5f; x < half.x + kTile; x += kTile)
-        add("ground", {x, y}, {kTile, kTile}, "BackGround", 0.0f);
+    constexpr int kUnderAll = -1'000'000;  // below every depth-sorted sprite of the layer
+    int tile = 0;
+    for (float y = -half.y - kTile * 0.5f; y < half.y + kTile; y += kTile) {
+      for (float x = -half.x - kTile * 0.5f; x < half.x + kTile; x += kTile, ++tile) {
+        GameObject* o = scene.CreateObject("ground");
+        o->transform().SetPosition({x, y});
+        auto* r = o->AddComponent<SpriteRenderer>("ground", Vec2{kTile, kTile});
+        r->SetSortingLayer("BackGround");
+        r->SetSortingOrder(kUnderAll);
+        r->SetFlipX((tile * 7 + tile / 3) % 2 == 1);
+        r->SetFlipY((tile * 5 / 2) % 3 == 0);
+      }
+    }
     struct Kind {
       const char* sprite;
       Vec2 size;
@@ -181,21 +204,27 @@ struct StressScene {
   }
 };
 
-// One SDL_RenderCopy(Ex)F per sprite, glyph and image; radial fills, which a copy cannot
-// draw, as one geometry call each. Same draw order, sizes and tints as the batched path.
+// One SDL call per sprite, glyph, rim and image: SDL_RenderCopy(Ex)F for upright pictures, a
+// one-quad SDL_RenderGeometry for turned ones and filled images. The same draw order, corners,
+// uvs and tints as SceneRenderer (its geometry rules are repeated here, so that the two can be
+// compared pixel for pixel), and the same glyph layout (TextPainter::Layout).
 class PerSpriteRenderer {
  public:
   PerSpriteRenderer(SDL_Renderer* renderer, SpriteAtlas& atlas, FontCache& fonts)
       : renderer_(renderer), atlas_(atlas), fonts_(fonts) {
     drawList_.reserve(4096);
     uiItems_.reserve(256);
+    layout_.rims.reserve(256);
+    layout_.glyphs.reserve(256);
   }
 
   void Draw(const Scene& scene) {
-    SDL_SetRenderDrawColor(renderer_, 34, 52, 30, 255);
-    SDL_RenderClear(renderer_);
+    pixels_ = 0.0;
     const RenderRegistry& registry = RenderRegistry::Of(scene);
     Camera* camera = registry.mainCamera();
+    const SDL_Color clear = ToSdl(camera->backgroundColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
     eye_ = camera->position();
     ppu_ = camera->PixelsPerUnit({kWidth, kHeight});
     BuildDrawList(registry, drawList_);
@@ -212,24 +241,60 @@ class PerSpriteRenderer {
       if (item.kind == UiDrawKind::Image)
         DrawUiImage(item);
       else
-        DrawLine(*item.content, {item.center.x, item.center.y}, item.fontSize * fonts_.lineSkipPerEm(),
-                 gorvo::app::ToSdl(item.color));
+        DrawUiText(item);
     }
   }
 
+  // Screen pixels covered by the last frame's pictures, counted once per picture.
+  double pixels() const { return pixels_; }
+
  private:
-  void Copy(const SpriteRegion& region, SDL_FPoint center, SDL_FPoint size, double angle, SDL_RendererFlip flip,
-            SDL_Color color) {
-    constexpr float kPage = SpriteAtlas::kPageSize;
-    const SDL_Rect src{static_cast<int>(std::lround(region.u0 * kPage)),
-                       static_cast<int>(std::lround(region.v0 * kPage)), region.width, region.height};
-    const SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
-    SDL_SetTextureColorMod(region.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(region.texture, color.a);
-    if (angle == 0.0 && flip == SDL_FLIP_NONE)
-      SDL_RenderCopyF(renderer_, region.texture, &src, &dst);
+  // Corners top-left, top-right, bottom-right, bottom-left; (u0, v0) at the first, (u1, v1) at
+  // the third, as GeometryBatch::Quad takes them.
+  void DrawQuad(SDL_Texture* texture, const SDL_FPoint c[4], SDL_Color color, float u0, float v0, float u1, float v1) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const auto whole = [](float uv, int size) {
+      const float texels = uv * static_cast<float>(size);
+      return texels == std::floor(texels);
+    };
+    const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y;
+    // A copy's source is whole texels; a part of a texel (a partly filled image) needs geometry.
+    const bool copyable = upright && whole(u0, w) && whole(u1, w) && whole(v0, h) && whole(v1, h);
+    if (!copyable) {
+      const SDL_Vertex v[4] = {
+          {c[0], color, {u0, v0}}, {c[1], color, {u1, v0}}, {c[2], color, {u1, v1}}, {c[3], color, {u0, v1}}};
+      static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+      const float area = std::abs((c[2].x - c[0].x) * (c[3].y - c[1].y) - (c[3].x - c[1].x) * (c[2].y - c[0].y));
+      pixels_ += 0.5 * area;
+      return;
+    }
+    // The source rectangle as SDL takes it from a quad's uvs; reversed uvs mean mirrored.
+    SDL_Rect src{static_cast<int>(u0 * static_cast<float>(w)), static_cast<int>(v0 * static_cast<float>(h)), 0, 0};
+    src.w = static_cast<int>(u1 * static_cast<float>(w) - static_cast<float>(src.x));
+    src.h = static_cast<int>(v1 * static_cast<float>(h) - static_cast<float>(src.y));
+    int flip = SDL_FLIP_NONE;
+    if (src.w < 0) {
+      flip |= SDL_FLIP_HORIZONTAL;
+      src.w = -src.w;
+      src.x -= src.w;
+    }
+    if (src.h < 0) {
+      flip |= SDL_FLIP_VERTICAL;
+      src.h = -src.h;
+      src.y -= src.h;
+    }
+    const SDL_FRect dst{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
-      SDL_RenderCopyExF(renderer_, region.texture, &src, &dst, angle, nullptr, flip);
+      SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const float visibleW = std::min(dst.x + dst.w, static_cast<float>(kWidth)) - std::max(dst.x, 0.0f);
+    const float visibleH = std::min(dst.y + dst.h, static_cast<float>(kHeight)) - std::max(dst.y, 0.0f);
+    if (visibleW > 0.0f && visibleH > 0.0f) pixels_ += static_cast<double>(visibleW) * visibleH;
   }
 
   SDL_FPoint ToScreen(Vec2 world) const {
@@ -240,72 +305,89 @@ class PerSpriteRenderer {
     const SpriteRegion* region = atlas_.Find(sprite.sprite());
     if (!region) return;
     const Affine2D m = sprite.transform().LocalToWorld();
-    const float scale = std::hypot(m.a, m.b);
-    const SDL_FPoint size{sprite.size().x * scale * ppu_, sprite.size().y * scale * ppu_};
-    const double angle = -std::atan2(m.b, m.a) * kRadToDeg;
-    Copy(*region, ToScreen({m.tx, m.ty}), size, angle, sprite.flipX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
-         gorvo::app::ToSdl(sprite.color()));
+    const Vec2 size = sprite.size();
+    const Vec2 pivot = sprite.pivot();
+    const float x0 = -pivot.x * size.x, x1 = x0 + size.x;
+    const float y0 = -pivot.y * size.y, y1 = y0 + size.y;
+    SDL_FPoint corners[4] = {ToScreen(m.Apply({x0, y1})), ToScreen(m.Apply({x1, y1})), ToScreen(m.Apply({x1, y0})),
+                             ToScreen(m.Apply({x0, y0}))};
+    if (m.b == 0.0f && m.c == 0.0f)
+      for (SDL_FPoint& p : corners) p = {std::round(p.x), std::round(p.y)};
+    float u0 = region->u0, u1 = region->u1, v0 = region->v0, v1 = region->v1;
+    if (sprite.flipX()) std::swap(u0, u1);
+    if (sprite.flipY()) std::swap(v0, v1);
+    DrawQuad(region->texture, corners, ToSdl(sprite.color()), u0, v0, u1, v1);
   }
 
-  void DrawWorldText(const WorldText& text) {
-    const SDL_FPoint at = ToScreen(text.transform().position().xy());
-    const float linePixels = text.fontSize() * ppu_;
-    const float d = text.outline() * ppu_;
-    const SDL_FPoint offsets[8] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
-    for (SDL_FPoint o : offsets) DrawLine(text.text(), {at.x + o.x, at.y + o.y}, linePixels, {20, 16, 24, 255});
-    DrawLine(text.text(), at, linePixels, gorvo::app::ToSdl(text.color()));
-  }
-
-  // One line centred on `center`, a copy per glyph.
-  void DrawLine(const std::string& line, SDL_FPoint center, float linePixels, SDL_Color color) {
-    FontCache::Face& face = fonts_.FaceFor(linePixels);
-    const float k = linePixels / static_cast<float>(face.lineSkip);
-    float width = 0.0f;
-    for (size_t i = 0; i < line.size();)
-      width += static_cast<float>(fonts_.GetGlyph(face, FontCache::NextCodepoint(line, i)).advance) * k;
-    float pen = center.x - width * 0.5f;
-    SDL_SetTextureColorMod(face.atlas.get(), color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(face.atlas.get(), color.a);
-    for (size_t i = 0; i < line.size();) {
-      const gorvo::app::Glyph& g = fonts_.GetGlyph(face, FontCache::NextCodepoint(line, i));
-      if (g.width > 0) {
-        constexpr float kSize = FontCache::kAtlasSize;
-        const SDL_Rect src{static_cast<int>(std::lround(g.u0 * kSize)), static_cast<int>(std::lround(g.v0 * kSize)),
-                           g.width, g.height};
-        const SDL_FRect dst{pen + static_cast<float>(g.offsetX) * k,
-                            center.y - linePixels * 0.5f + static_cast<float>(g.offsetY) * k,
-                            static_cast<float>(g.width) * k, static_cast<float>(g.height) * k};
-        SDL_RenderCopyF(renderer_, face.atlas.get(), &src, &dst);
-      }
-      pen += static_cast<float>(g.advance) * k;
+  void DrawGlyphs(const std::vector<GlyphQuad>& quads, SDL_Color color) {
+    for (const GlyphQuad& q : quads) {
+      const SDL_FPoint corners[4] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
+      DrawQuad(layout_.atlas, corners, color, q.u0, q.v0, q.u1, q.v1);
     }
   }
 
+  void DrawWorldText(const WorldText& text) {
+    static constexpr float kAlignX[] = {0.0f, 0.5f, 1.0f};  // indexed by TextAlign
+    const SDL_FPoint anchor = ToScreen(text.transform().position().xy());
+    const TextBlock block{text.text(),
+                          text.fontSize() * std::abs(text.transform().lossyScale().y) * ppu_,
+                          {anchor.x, anchor.y, 0.0f, 0.0f},
+                          {kAlignX[static_cast<int>(text.align())], 0.5f},
+                          false};
+    TextPainter::Layout(fonts_, block, text.outline() * ppu_, layout_);
+    const SDL_Color color = ToSdl(text.color());
+    DrawGlyphs(layout_.rims, {255, 255, 255, color.a});
+    DrawGlyphs(layout_.glyphs, color);
+  }
+
+  void DrawUiText(const UiDrawItem& item) {
+    const Vec2 align = AlignmentFromTopLeft(item.alignment);
+    const TextBlock block{*item.content,
+                          item.fontSize * fonts_.lineSkipPerEm(),
+                          {item.center.x - item.size.x * 0.5f, item.center.y - item.size.y * 0.5f, item.size.x,
+                           item.size.y},
+                          {align.x, align.y},
+                          true};
+    TextPainter::Layout(fonts_, block, 0.0f, layout_);
+    DrawGlyphs(layout_.glyphs, ToSdl(item.color));
+  }
+
+  // Unrotated images only, as the stress canvas has.
   void DrawUiImage(const UiDrawItem& item) {
     const SpriteRegion* found = atlas_.Find(*item.content);
     const SpriteRegion& region = found ? *found : atlas_.white();
-    const SDL_Color color = gorvo::app::ToSdl(item.color);
-    const SDL_FPoint center{item.center.x, item.center.y};
-    if (item.imageType == ImageType::Filled && item.fillMethod == FillMethod::Radial360) {
+    const SDL_Color color = ToSdl(item.color);
+    const auto at = [&](Vec2 f) {
+      return SDL_FPoint{item.center.x + item.size.x * (f.x - 0.5f), item.center.y + -item.size.y * (f.y - 0.5f)};
+    };
+    const auto uv = [&](Vec2 f) {
+      return SDL_FPoint{region.u0 + f.x * (region.u1 - region.u0), region.v1 + f.y * (region.v0 - region.v1)};
+    };
+    if (item.imageType == ImageType::Filled && item.fillMethod == FillMethod::Radial360 && item.fillAmount < 1.0f) {
       std::array<Vec2, kRadialFillMaxPoints> fan{};
       const int n = RadialFillFan(item.fillOrigin, item.fillClockwise, item.fillAmount, fan);
+      if (n < 3) return;
       SDL_Vertex vertices[kRadialFillMaxPoints];
       int indices[(kRadialFillMaxPoints - 2) * 3];
-      for (int i = 0; i < n; ++i) {
-        const Vec2 f = fan[static_cast<size_t>(i)];
-        vertices[i] = {{center.x + (f.x - 0.5f) * item.size.x, center.y + (0.5f - f.y) * item.size.y},
-                       color,
-                       {region.u0 + f.x * (region.u1 - region.u0), region.v1 + f.y * (region.v0 - region.v1)}};
-      }
+      for (int i = 0; i < n; ++i) vertices[i] = {at(fan[i]), color, uv(fan[i])};
       for (int i = 1; i + 1 < n; ++i) {
         indices[(i - 1) * 3] = 0;
         indices[(i - 1) * 3 + 1] = i;
         indices[(i - 1) * 3 + 2] = i + 1;
       }
       SDL_RenderGeometry(renderer_, region.texture, vertices, n, indices, (n - 2) * 3);
+      pixels_ += static_cast<double>(item.size.x) * item.size.y * item.fillAmount;
       return;
     }
-    Copy(region, center, {item.size.x, item.size.y}, item.rotation, SDL_FLIP_NONE, color);
+    Rect part{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    if (item.imageType == ImageType::Filled) part = LinearFillPart(item.fillMethod, item.fillOrigin, item.fillAmount);
+    if (part.width() <= 0.0f || part.height() <= 0.0f) return;
+    SDL_FPoint corners[4] = {at({part.min.x, part.max.y}), at({part.max.x, part.max.y}), at({part.max.x, part.min.y}),
+                             at({part.min.x, part.min.y})};
+    for (SDL_FPoint& p : corners) p = {std::round(p.x), std::round(p.y)};
+    const SDL_FPoint uvTopLeft = uv({part.min.x, part.max.y});
+    const SDL_FPoint uvBottomRight = uv({part.max.x, part.min.y});
+    DrawQuad(region.texture, corners, color, uvTopLeft.x, uvTopLeft.y, uvBottomRight.x, uvBottomRight.y);
   }
 
   SDL_Renderer* renderer_;
@@ -314,9 +396,24 @@ class PerSpriteRenderer {
   std::vector<DrawItem> drawList_;
   std::vector<Canvas*> canvases_;
   std::vector<UiDrawItem> uiItems_;
+  TextLayout layout_;
   Vec2 eye_;
   float ppu_ = 1.0f;
+  double pixels_ = 0.0;
 };
+
+// The whole frame as drawn so far (reading makes the renderer finish its queued commands).
+std::vector<Uint32> ReadFrame(SDL_Renderer* renderer) {
+  std::vector<Uint32> pixels(static_cast<size_t>(kWidth) * kHeight);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+  return pixels;
+}
+
+int CountDiffering(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+  return n;
+}
 
 // Seconds per frame of the per-sprite path, by backend, for the batched runs' speed-up.
 double& PerSpriteSecondsPerFrame(Backend backend) {
@@ -324,7 +421,7 @@ double& PerSpriteSecondsPerFrame(Backend backend) {
   return seconds[static_cast<int>(backend)];
 }
 
-// Draws and flushes the queued commands (reading a pixel makes the software renderer finish).
+// Draws and flushes the queued commands (reading a pixel makes the renderer finish).
 template <typename DrawFn>
 void MeasureFrames(benchmark::State& state, Backend backend, DrawFn draw, bool batched) {
   Frontend& f = Shared(backend);
@@ -334,7 +431,7 @@ void MeasureFrames(benchmark::State& state, Backend backend, DrawFn draw, bool b
     draw();
     SDL_RenderReadPixels(f.renderer.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
   };
-  for (int i = 0; i < 5; ++i) frame();  // glyphs cached, buffers at their steady size
+  for (int i = 0; i < 5; ++i) frame();  // glyphs cached, copies made, buffers at their steady size
   gorvo::bench::AllocationScope allocations;
   std::int64_t frames = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -360,6 +457,8 @@ void BM_RendererPerSprite(benchmark::State& state, Backend backend) {
   PerSpriteRenderer renderer(f.renderer.get(), *f.atlas, *f.fonts);
   MeasureFrames(
       state, backend, [&] { renderer.Draw(stress.scene); }, false);
+  // Pictures' screen area: with the time, the fill cost per pixel.
+  state.counters["mpx_per_frame"] = renderer.pixels() * 1e-6;
 }
 
 void BM_RendererBatched(benchmark::State& state, Backend backend) {
@@ -367,6 +466,23 @@ void BM_RendererBatched(benchmark::State& state, Backend backend) {
   if (!f.ok) return state.SkipWithError(f.error.c_str());
   StressScene stress;
   gorvo::app::SceneRenderer renderer(f.renderer.get(), *f.atlas, *f.fonts);
+  {
+    // Before either is timed, the batched frame must be the per-sprite one, pixel for pixel:
+    // the first frame (nothing pre-scaled yet), the second (copies made) and the third (drawn
+    // from them).
+    PerSpriteRenderer reference(f.renderer.get(), *f.atlas, *f.fonts);
+    reference.Draw(stress.scene);
+    const std::vector<Uint32> expected = ReadFrame(f.renderer.get());
+    for (int frame = 1; frame <= 3; ++frame) {
+      renderer.Draw(stress.scene, kWidth, kHeight);
+      const int differing = CountDiffering(expected, ReadFrame(f.renderer.get()));
+      if (differing > 0) {
+        const std::string error = "batched frame " + std::to_string(frame) + " differs from the per-sprite one in " +
+                                  std::to_string(differing) + " pixels";
+        return state.SkipWithError(error.c_str());
+      }
+    }
+  }
   MeasureFrames(
       state, backend, [&] { renderer.Draw(stress.scene, kWidth, kHeight); }, true);
   state.counters["draw_calls"] = renderer.stats().drawCalls;

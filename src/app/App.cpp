@@ -46,6 +46,7 @@ App::~App() {
   atlas_.reset();
   pointers_.reset();
   scene_.reset();
+  activeScene_.reset();
   audio_.reset();  // after the scene's sources, before SDL goes
   input_.reset();
   if (prefs_) {
@@ -151,6 +152,7 @@ bool App::LoadAssets() {
 
 void App::StartScene() {
   scene_ = std::make_unique<engine::Scene>(options_.seed);
+  activeScene_ = std::make_unique<ActiveScene::Scope>(*scene_);
   pointers_ = std::make_unique<engine::EventSystem>(*scene_);
   BuildDemoScene(*scene_);
   StartMusic(*scene_);
@@ -236,6 +238,7 @@ bool App::SaveScreenshot() {
 
 int App::RunWithoutVideo() {
   engine::Scene scene(options_.seed);
+  ActiveScene::Scope active(scene);
   BuildDemoScene(scene);
   StartMusic(scene);
   for (int i = 0; i < options_.frames; ++i) scene.Tick(kFrameSeconds);

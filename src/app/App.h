@@ -7,6 +7,7 @@
 #include "app/AppPaths.h"
 #include "app/SdlPtr.h"
 #include "app/audio/AudioDevice.h"
+#include "core/ActiveScene.h"
 
 namespace gorvo::engine {
 class Canvas;
@@ -68,6 +69,7 @@ class App {
   std::unique_ptr<FontCache> fonts_;
   std::unique_ptr<SceneRenderer> sceneRenderer_;
   std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<ActiveScene::Scope> activeScene_;  // lookups without an object find scene_
   std::unique_ptr<engine::EventSystem> pointers_;
   std::unique_ptr<InputRouter> input_;  // windowed runs only
   std::vector<engine::Canvas*> canvases_;

@@ -103,7 +103,7 @@ void CanvasRenderer::DrawText(const UiDrawItem& item) {
   block.box = {item.center.x - item.size.x * 0.5f, item.center.y - item.size.y * 0.5f, item.size.x, item.size.y};
   block.align = {align.x, align.y};
   block.wrap = true;
-  text_.Draw(block, {0.0f, 0.0f}, ToSdl(item.color));
+  text_.Draw(block, ToSdl(item.color));
 }
 
 }  // namespace gorvo::app

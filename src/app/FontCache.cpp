@@ -4,6 +4,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -43,7 +45,7 @@ Ink FindInk(const SDL_Surface& s) {
   for (int y = 0; y < s.h; ++y) {
     const auto* row = static_cast<const Uint8*>(s.pixels) + y * s.pitch;
     for (int x = 0; x < s.w; ++x) {
-      if (row[x * 4 + 3] == 0) continue;  // RGBA32: alpha is the fourth byte
+      if (row[x * 4 + 3] == 0) continue;  // ARGB8888 (little-endian): alpha is the fourth byte
       x0 = std::min(x0, x);
       x1 = std::max(x1, x);
       y0 = std::min(y0, y);
@@ -58,10 +60,52 @@ Ink FindInk(const SDL_Surface& s) {
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+SurfacePtr MakeArgb(int w, int h) {
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+// The rim of a rendered glyph, `margin` pixels larger on every side: the coverage of the
+// glyph shifted by `radius` to each of the eight sides and corners, combined as eight layers
+// of one colour drawn over each other would be (1 - the product of what each lets through).
+SurfacePtr MakeOutline(const SDL_Surface& glyph, float radius, int margin) {
+  SurfacePtr out = MakeArgb(glyph.w + 2 * margin, glyph.h + 2 * margin);
+  if (!out) return out;
+  const auto alphaAt = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= glyph.w || y >= glyph.h) return 0.0f;
+    return static_cast<float>(static_cast<const Uint8*>(glyph.pixels)[y * glyph.pitch + x * 4 + 3]) / 255.0f;
+  };
+  // Linear between texels, as a filtered copy of the glyph drawn at the offset would read.
+  const auto sample = [&](float x, float y) {
+    const float fx = std::floor(x), fy = std::floor(y);
+    const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    const float tx = x - fx, ty = y - fy;
+    const float top = alphaAt(ix, iy) + (alphaAt(ix + 1, iy) - alphaAt(ix, iy)) * tx;
+    const float bottom = alphaAt(ix, iy + 1) + (alphaAt(ix + 1, iy + 1) - alphaAt(ix, iy + 1)) * tx;
+    return top + (bottom - top) * ty;
+  };
+  const float r = radius;
+  const float offsets[8][2] = {{-r, 0}, {r, 0}, {0, -r}, {0, r}, {-r, -r}, {r, -r}, {-r, r}, {r, r}};
+  constexpr SDL_Color c = FontCache::kOutlineColor;
+  const Uint32 rgb = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+  for (int y = 0; y < out->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < out->w; ++x) {
+      float through = 1.0f;
+      for (const auto& o : offsets) {
+        through *= 1.0f - sample(static_cast<float>(x - margin) - o[0], static_cast<float>(y - margin) - o[1]);
+      }
+      const auto alpha = static_cast<Uint32>(std::lround((1.0f - through) * 255.0f));
+      row[x] = (alpha << 24) | rgb;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 bool FontCache::Open(SDL_Renderer* renderer) {
   renderer_ = renderer;
+  keepPixels_ = IsSoftwareRenderer(renderer);
   path_ = FindSansFont();
   if (path_.empty()) {
     Log::Error("fonts: fontconfig found no 'sans' font");
@@ -79,7 +123,7 @@ bool FontCache::Open(SDL_Renderer* renderer) {
     face->lineSkip = TTF_FontLineSkip(face->font.get());
     face->height = TTF_FontHeight(face->font.get());
     face->atlas.reset(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize));
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize));
     if (!face->atlas) {
       Log::Error("fonts: cannot make a glyph atlas: {}", SDL_GetError());
       return false;
@@ -103,21 +147,36 @@ FontCache::Face& FontCache::FaceFor(float linePixels) {
 const Glyph& FontCache::GetGlyph(Face& face, std::uint32_t codepoint) {
   if (codepoint < 128) {
     if (!face.asciiReady[codepoint]) {
-      face.ascii[codepoint] = Rasterise(face, codepoint);
+      face.ascii[codepoint] = Rasterise(face, codepoint, 0);
       face.asciiReady[codepoint] = true;
     }
     return face.ascii[codepoint];
   }
   auto it = face.others.find(codepoint);
-  if (it == face.others.end()) it = face.others.emplace(codepoint, Rasterise(face, codepoint)).first;
+  if (it == face.others.end()) it = face.others.emplace(codepoint, Rasterise(face, codepoint, 0)).first;
   return it->second;
+}
+
+const Glyph& FontCache::GetOutlineGlyph(Face& face, std::uint32_t codepoint, int steps) {
+  steps = std::clamp(steps, 1, kMaxOutlineSteps);
+  static_assert(kMaxOutlineSteps < 256, "the key keeps the steps in its low byte");
+  const std::uint64_t key = (std::uint64_t{codepoint} << 8) | static_cast<std::uint64_t>(steps);
+  auto it = face.outlines.find(key);
+  if (it == face.outlines.end()) it = face.outlines.emplace(key, Rasterise(face, codepoint, steps)).first;
+  return it->second;
+}
+
+SDL_Surface* FontCache::PixelsOf(const SDL_Texture* texture) const {
+  for (const auto& face : faces_)
+    if (face->atlas.get() == texture) return face->pixels.get();
+  return nullptr;
 }
 
 int FontCache::Kerning(Face& face, std::uint32_t previous, std::uint32_t codepoint) const {
   return previous ? TTF_GetFontKerningSizeGlyphs32(face.font.get(), previous, codepoint) : 0;
 }
 
-Glyph FontCache::Rasterise(Face& face, std::uint32_t codepoint) {
+Glyph FontCache::Rasterise(Face& face, std::uint32_t codepoint, int outlineSteps) {
   Glyph g;
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
   if (TTF_GlyphMetrics32(face.font.get(), codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return g;
@@ -126,11 +185,27 @@ Glyph FontCache::Rasterise(Face& face, std::uint32_t codepoint) {
 
   SurfacePtr rendered(TTF_RenderGlyph32_Blended(face.font.get(), codepoint, SDL_Color{255, 255, 255, 255}));
   if (!rendered) return g;
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return g;
-  const Ink ink = FindInk(*rgba);
+  SurfacePtr picture(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  int margin = 0;
+  if (picture && outlineSteps > 0) {
+    const float radius = static_cast<float>(outlineSteps) / kOutlineSteps;
+    // Filtering reaches a pixel past the shift; one more keeps a clear border to crop to.
+    margin = static_cast<int>(std::ceil(radius)) + 2;
+    picture = MakeOutline(*picture, radius, margin);
+  }
+  if (!picture) return g;
+  const Ink ink = FindInk(*picture);
   if (ink.w <= 0) return g;
-  const int w = ink.w, h = ink.h;
+  const SDL_Rect part{ink.x, ink.y, ink.w, ink.h};
+  if (!Pack(face, *picture, part, g)) return g;
+  // The rendered picture starts at the pen, or left of it for glyphs that overhang.
+  g.offsetX = std::min(0, minX) + ink.x - margin;
+  g.offsetY = ink.y - margin;
+  return g;
+}
+
+bool FontCache::Pack(Face& face, const SDL_Surface& picture, const SDL_Rect& part, Glyph& g) {
+  const int w = part.w, h = part.h;
   if (face.cursorX + w + 1 > kAtlasSize) {
     face.cursorX = 0;
     face.cursorY += face.shelfHeight + 1;
@@ -139,11 +214,20 @@ Glyph FontCache::Rasterise(Face& face, std::uint32_t codepoint) {
   if (face.cursorY + h + 1 > kAtlasSize) {
     face.full = true;
     Log::Warning("fonts: glyph atlas of the {} px face is full", face.height);
-    return g;
+    return false;
   }
   const SDL_Rect at{face.cursorX, face.cursorY, w, h};
-  const auto* inkPixels = static_cast<const Uint8*>(rgba->pixels) + ink.y * rgba->pitch + ink.x * 4;
-  SDL_UpdateTexture(face.atlas.get(), &at, inkPixels, rgba->pitch);
+  const auto* partPixels = static_cast<const Uint8*>(picture.pixels) + part.y * picture.pitch + part.x * 4;
+  SDL_UpdateTexture(face.atlas.get(), &at, partPixels, picture.pitch);
+  if (keepPixels_) {
+    if (!face.pixels) face.pixels = MakeArgb(kAtlasSize, kAtlasSize);  // starts clear, as the atlas
+    if (face.pixels) {
+      for (int y = 0; y < h; ++y) {
+        std::memcpy(static_cast<Uint8*>(face.pixels->pixels) + (at.y + y) * face.pixels->pitch + at.x * 4,
+                    partPixels + y * picture.pitch, static_cast<size_t>(w) * 4);
+      }
+    }
+  }
   face.cursorX += w + 1;
   face.shelfHeight = std::max(face.shelfHeight, h);
 
@@ -154,10 +238,7 @@ Glyph FontCache::Rasterise(Face& face, std::uint32_t codepoint) {
   g.v1 = static_cast<float>(at.y + h) / kSize;
   g.width = w;
   g.height = h;
-  // The rendered picture starts at the pen, or left of it for glyphs that overhang.
-  g.offsetX = std::min(0, minX) + ink.x;
-  g.offsetY = ink.y;
-  return g;
+  return true;
 }
 
 std::uint32_t FontCache::NextCodepoint(std::string_view text, size_t& i) {

@@ -26,7 +26,11 @@ constexpr SDL_Color kMissing{255, 0, 255, 255};
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteAtlas& atlas, FontCache& fonts)
-    : renderer_(renderer), atlas_(atlas), batch_(renderer), text_(fonts, batch_), canvas_(atlas, text_, batch_) {
+    : renderer_(renderer),
+      atlas_(atlas),
+      batch_(renderer, {&atlas, &fonts}),
+      text_(fonts, batch_),
+      canvas_(atlas, text_, batch_) {
   drawList_.reserve(4096);
 }
 
@@ -43,6 +47,7 @@ bool SceneRenderer::Visible(Vec2 centre, float radius) const {
 void SceneRenderer::Draw(const Scene& scene, int pixelWidth, int pixelHeight) {
   stats_ = {};
   batch_.ResetStats();
+  batch_.BeginFrame(pixelWidth, pixelHeight);
   width_ = static_cast<float>(pixelWidth);
   height_ = static_cast<float>(pixelHeight);
   const RenderRegistry& registry = RenderRegistry::Of(scene);
@@ -132,14 +137,7 @@ void SceneRenderer::DrawText(const WorldText& text) {
   const SDL_FPoint anchor = ToScreen(at);
   const TextBlock block{
       all, linePixels, {anchor.x, anchor.y, 0.0f, 0.0f}, {kAlignX[static_cast<int>(text.align())], 0.5f}, false};
-  const float outline = text.outline() * pixelsPerUnit_;
-  if (outline > 0.0f) {
-    const SDL_Color dark{20, 16, 24, ToByte(text.color().a)};
-    const float d = outline;
-    const SDL_FPoint offsets[8] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
-    for (SDL_FPoint o : offsets) text_.Draw(block, o, dark);
-  }
-  text_.Draw(block, {0.0f, 0.0f}, ToSdl(text.color()));
+  text_.Draw(block, ToSdl(text.color()), text.outline() * pixelsPerUnit_);
   ++stats_.drawn;
 }
 

@@ -18,12 +18,12 @@ namespace {
 constexpr const char* kWhiteName = "#white";
 constexpr const char* kDotName = "#dot";
 
-SurfacePtr MakeRgba(int w, int h) {
-  return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+SurfacePtr MakeArgb(int w, int h) {
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
 SurfacePtr MakeWhite() {
-  SurfacePtr s = MakeRgba(8, 8);
+  SurfacePtr s = MakeArgb(8, 8);
   if (s) SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
   return s;
 }
@@ -31,7 +31,7 @@ SurfacePtr MakeWhite() {
 // White, alpha falling off smoothly to the rim: particles are tinted through vertex colour.
 SurfacePtr MakeDot() {
   constexpr int kSize = 32;
-  SurfacePtr s = MakeRgba(kSize, kSize);
+  SurfacePtr s = MakeArgb(kSize, kSize);
   if (!s) return s;
   SDL_LockSurface(s.get());
   for (int y = 0; y < kSize; ++y) {
@@ -84,8 +84,8 @@ bool SpriteAtlas::Load(SDL_Renderer* renderer, const std::vector<std::filesystem
         Log::Warning("sprites: cannot load {}: {}", entry.path().string(), IMG_GetError());
         continue;
       }
-      SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-      if (rgba) images.emplace(name, std::move(rgba));
+      SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+      if (argb) images.emplace(name, std::move(argb));
     }
   }
   images.emplace(kWhiteName, MakeWhite());
@@ -102,7 +102,7 @@ bool SpriteAtlas::Load(SDL_Renderer* renderer, const std::vector<std::filesystem
 
   std::vector<SurfacePtr> pageSurfaces;
   for (int p = 0; p < layout.pageCount; ++p) {
-    pageSurfaces.push_back(MakeRgba(kPageSize, kPageSize));
+    pageSurfaces.push_back(MakeArgb(kPageSize, kPageSize));
     if (!pageSurfaces.back()) return false;
     SDL_FillRect(pageSurfaces.back().get(), nullptr, 0);
   }
@@ -116,14 +116,16 @@ bool SpriteAtlas::Load(SDL_Renderer* renderer, const std::vector<std::filesystem
     BlitExtruded(images[names[i]].get(), pageSurfaces[static_cast<size_t>(at.page)].get(), at.x, at.y, kPadding);
   }
   for (const SurfacePtr& s : pageSurfaces) {
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, s.get()));
-    if (!texture) {
+    TexturePtr texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, s->pixels, s->pitch) != 0) {
       Log::Error("sprites: cannot make an atlas texture: {}", SDL_GetError());
       return false;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     pages_.push_back(std::move(texture));
   }
+  if (IsSoftwareRenderer(renderer)) pagePixels_ = std::move(pageSurfaces);
 
   constexpr float kPage = static_cast<float>(kPageSize);
   for (size_t i = 0; i < names.size(); ++i) {
@@ -151,6 +153,12 @@ bool SpriteAtlas::Load(SDL_Renderer* renderer, const std::vector<std::filesystem
   }
   Log::Info("sprites: {} sprites on {} atlas page(s)", regions_.size(), pages_.size());
   return !pages_.empty();
+}
+
+SDL_Surface* SpriteAtlas::PixelsOf(const SDL_Texture* texture) const {
+  for (size_t i = 0; i < pagePixels_.size(); ++i)
+    if (pages_[i].get() == texture) return pagePixels_[i].get();
+  return nullptr;
 }
 
 const SpriteRegion* SpriteAtlas::Find(const std::string& name) const {

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/PixelSource.h"
 #include "app/SdlPtr.h"
 
 namespace gorvo::app {
@@ -24,8 +25,9 @@ struct SpriteRegion {
 // texture and batch into one draw call. A sprite's name is its file name without ".png";
 // directories are searched in the order given and the first file of a name wins. Two built-in
 // regions are packed too: a white block for untextured shapes (trails) and a soft round
-// dot for particles without a sprite.
-class SpriteAtlas {
+// dot for particles without a sprite. Pages are ARGB8888, the software renderer's fastest
+// format to blit from.
+class SpriteAtlas final : public PixelSource {
  public:
   static constexpr int kPageSize = 2048;
   static constexpr int kPadding = 2;
@@ -40,8 +42,11 @@ class SpriteAtlas {
   size_t spriteCount() const { return regions_.size(); }
   size_t pageCount() const { return pages_.size(); }
 
+  SDL_Surface* PixelsOf(const SDL_Texture* texture) const override;
+
  private:
   std::vector<TexturePtr> pages_;
+  std::vector<SurfacePtr> pagePixels_;  // by page; kept on the software renderer only
   std::unordered_map<std::string, SpriteRegion> regions_;
   SpriteRegion white_;
   SpriteRegion dot_;

@@ -1,54 +1,74 @@
 #pragma once
 
-#include "core/EItemInGame.h"
-#include "core/StaticInstance.h"
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/base/Vector.h"
+#include "combat/PoolList.h"
+#include "core/StaticInstance.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Prefab.h"
+
+namespace gorvo::engine {
+class GameObject;
+}
 
 namespace gorvo {
 
-// The single object pool. The day flow drives it: set-up at start-up, per-frame update of the
-// field pickups, end-of-day clean-up and clearing on the way home; pooling itself comes with
-// the combat services.
+class IngameObject;
+class PoolingObject;
+
+// The one pool of every short-lived scene object of a battle, by pooling key, and the keeper of
+// the pickups lying on the field. Objects are reused oldest-returned first; new instances are
+// made only when a key has no free object, and pooled objects are destroyed only by ClearPool.
+// Placement is the caller's business: game code goes through the Helper spawn family.
 class ObjectPooler : public StaticInstance<ObjectPooler> {
  public:
-  void Init() { ++inits_; }
-  void OnUpdate(float /*dt*/) { ++updates_; }
-  void EndDay() { ++daysEnded_; }
-  void ClearAll() {
-    ++clears_;
-    lstCoin_.clear();
-    listItemInGames_.clear();
-  }
-  struct FieldCoin {
-    engine::Vec3 position;
-    int value;
-  };
-  // Places one coin pickup carrying `value` coins on the field.
-  void SpawnCoin(engine::Vec3 position, int value) { lstCoin_.push_back({position, value}); }
-  const std::vector<FieldCoin>& lstCoin() const { return lstCoin_; }
+  struct Pool {
+    explicit Pool(std::string key) : poolingKey(std::move(key)) {}
 
-  struct FieldItem {
-    EItemInGame type;
-    engine::Vec3 position;
+    PoolList activeList{PoolList::Kind::Active};  // handed out, not yet returned
+    PoolList deactiveList{PoolList::Kind::Free};  // returned, oldest first
+    std::string poolingKey;
   };
-  // Places an upgrade pickup, a field weapon or a field chest.
-  void SpawnItem(EItemInGame type, engine::Vec3 position) { listItemInGames_.push_back({type, position}); }
-  const std::vector<FieldItem>& listItemInGames() const { return listItemInGames_; }
 
-  int inits() const { return inits_; }
-  int updates() const { return updates_; }
-  int daysEnded() const { return daysEnded_; }
-  int clears() const { return clears_; }
+  std::map<std::string, Pool, std::less<>> poolingDict;
+  std::vector<engine::Ref<IngameObject>> lstCoin;          // coins on the field
+  std::vector<engine::Ref<IngameObject>> listItemInGames;  // the other pickups on the field
+  int maxCoinInGame = 50;
+
+  // Once per game scene: clears the pools, moves the pooler to (0, 0, -100), empties the
+  // pickup lists.
+  void Init();
+  // An object of the template's key, listed as active, reactivated and told OnSpawn. A new
+  // instance stands where the builder put it, at the scene root; a reused one keeps the parent
+  // and pose it was returned with. Null when the template builds nothing with a PoolingObject
+  // on its root (logged).
+  PoolingObject* Spawn(const engine::Prefab& refPrefabs);
+  // Takes an object back into the free list of its key (made if missing), hidden, or parked
+  // under the pooler when it is dontNeedDespawn. An object already free, or on its way to
+  // being destroyed, is left alone: it is never listed twice or handed to two spawns.
+  // Reached through PoolingObject::Despawn.
+  void Despawn(PoolingObject* obj);
+  // Returns every handed-out object (their Despawn overrides run), destroys every pooled
+  // object and starts again with no pools. Logs "Clear Poll".
+  void ClearPool();
+  // For scene objects that are not pooled.
+  void Destroy(engine::GameObject* obj);
+
+  // Every frame, from the timer system: the other pickups, then the coins.
+  void OnUpdate(float t);
+  // End of a day: every coin, then every other pickup, flies to the player.
+  void EndWave();
+  void SuchCoin();
+  // The coin cap's way out: `value` goes to one coin on the field drawn uniformly.
+  void AddCoin(int value);
 
  private:
-  int inits_ = 0;
-  int updates_ = 0;
-  int daysEnded_ = 0;
-  int clears_ = 0;
-  std::vector<FieldCoin> lstCoin_;
-  std::vector<FieldItem> listItemInGames_;
+  PoolingObject* NewInstance(const engine::Prefab& refPrefabs);
+  Pool& PoolOf(const std::string& key);
 };
 
 }  // namespace gorvo

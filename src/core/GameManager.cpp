@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/ObjectPooler.h"
+#include "combat/SpawnHelpers.h"
 #include "core/Constant.h"
 #include "core/GamePlayManager.h"
 #include "core/GamePrefs.h"
@@ -93,7 +94,7 @@ engine::Routine GameManager::EndOfDay() {
   State = GameState::Pause;
   if (Run()) Run()->EndWave();
   if (EnemySpawner* spawner = EnemySpawner::Instance()) spawner->EndWave();
-  if (ObjectPooler* pooler = ObjectPooler::Instance()) pooler->EndDay();
+  if (ObjectPooler* pooler = ObjectPooler::Instance()) pooler->EndWave();
   co_await engine::WaitForSeconds{kEndOfDayWaitSeconds};
   if (Player* player = Player::Instance()) player->EndWave();
   if (BuildingManager* buildings = BuildingManager::Instance()) buildings->EndWave();
@@ -123,7 +124,7 @@ void GameManager::ReturnHome() {
 engine::Routine GameManager::ReturnRoutine() {
   State = GameState::MainUi;
   co_await engine::WaitForSecondsRealtime{kReturnStepSeconds};
-  if (ObjectPooler* pooler = ObjectPooler::Instance()) pooler->ClearAll();
+  if (ObjectPooler* pooler = ObjectPooler::Instance()) pooler->ClearPool();
   co_await engine::WaitForSecondsRealtime{kReturnStepSeconds};
   if (UIManager* ui = UIManager::Instance()) ui->ReturnHome();
   co_await engine::WaitForSecondsRealtime{kReturnStepSeconds};
@@ -145,7 +146,6 @@ void GameManager::OnEnemyDie(Enemy* enemy) {
 
 void GameManager::DropCoin(engine::Vec3 position, int count) {
   if (count <= 0) return;
-  ObjectPooler* pooler = ObjectPooler::Instance();
   const int value = EnemySpawner::Instance() ? EnemySpawner::Instance()->predicCoinValue : 0;
   const float spread = static_cast<float>(count) / 5.0f;
   engine::Random& random = scene().random();
@@ -154,7 +154,7 @@ void GameManager::DropCoin(engine::Vec3 position, int count) {
     const float radius = std::sqrt(random.Value01());
     const float angle = random.Range(0.0f, 360.0f);
     const engine::Vec2 offset = engine::Rotate({radius, 0.0f}, angle) * spread;
-    if (pooler) pooler->SpawnCoin({position.x + offset.x, position.y + offset.y, position.z}, value);
+    Helper::SpawnCoin({position.x + offset.x, position.y + offset.y, position.z}, value);
   }
 }
 

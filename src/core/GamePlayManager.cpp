@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/ObjectPooler.h"
+#include "combat/SpawnHelpers.h"
 #include "core/Constant.h"
 #include "core/GamePrefs.h"
 #include "core/SaveStorage.h"
@@ -143,19 +143,16 @@ void GamePlayManager::DropUpgrade(engine::Vec3 position) {
   ++upgradeDropped_;
   if (!Data()) return;
   const EItemInGame type = Data()->dataWave.GetDropType(scene().random(), CanDropWeapon(), CurrentWave());
-  ObjectPooler* pooler = ObjectPooler::Instance();
   switch (type) {
     case EItemInGame::RecoverHp:
     case EItemInGame::DmgBoost:
     case EItemInGame::MoveSpeedBoost:
-    case EItemInGame::HpBoost:
-    case EItemInGame::ChestInGame:
-      if (pooler) pooler->SpawnItem(type, position);
-      break;
+    case EItemInGame::HpBoost: Helper::SpawnUpgrade(position, type); break;
     case EItemInGame::Weapon:
-      if (pooler) pooler->SpawnItem(type, position);
+      Helper::SpawnFieldWeapon(position);
       weaponInField_ = true;
       break;
+    case EItemInGame::ChestInGame: Helper::SpawnFieldChest(position); break;
     case EItemInGame::Coin: break;  // the drop is used up with nothing placed
   }
 }

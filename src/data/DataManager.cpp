@@ -12,6 +12,7 @@
 namespace gorvo {
 namespace {
 
+constexpr std::string_view kSpritesFile = "data/sprites.json";
 constexpr std::string_view kWavesFile = "data/waves.json";
 constexpr std::string_view kCostsFile = "data/costs.json";
 constexpr std::string_view kWeaponsFile = "data/weapons.json";
@@ -59,9 +60,9 @@ engine::Result<DataTables> DataManager::LoadTables(const std::filesystem::path& 
   DataTables t;
   std::string error;
   const bool ok =
-      LoadInto(t.dataWave, assetsDir, kWavesFile, error) && LoadInto(t.dataCost, assetsDir, kCostsFile, error) &&
-      LoadInto(t.dataWeapon, assetsDir, kWeaponsFile, error) && LoadInto(t.dataSpawn, assetsDir, kSpawnsFile, error) &&
-      LoadInto(t.dataTower, assetsDir, kTowersFile, error) &&
+      LoadInto(t.dataSprite, assetsDir, kSpritesFile, error) && LoadInto(t.dataWave, assetsDir, kWavesFile, error) &&
+      LoadInto(t.dataCost, assetsDir, kCostsFile, error) && LoadInto(t.dataWeapon, assetsDir, kWeaponsFile, error) &&
+      LoadInto(t.dataSpawn, assetsDir, kSpawnsFile, error) && LoadInto(t.dataTower, assetsDir, kTowersFile, error) &&
       LoadInto(t.dataShopEndWave, assetsDir, kShopFile, error) && CheckStartingPurchases(t, error);
   if (!ok) return engine::Failure{std::move(error)};
   return t;

@@ -9,6 +9,7 @@
 #include "data/DataCost.h"
 #include "data/DataShopEndWave.h"
 #include "data/DataSpawn.h"
+#include "data/DataSprite.h"
 #include "data/DataTower.h"
 #include "data/DataWave.h"
 #include "data/DataWeapon.h"
@@ -16,11 +17,12 @@
 
 namespace gorvo {
 
-// The tables in the registry's field order. The sprite catalogue (dataSprite, first) and the
-// weather table (dataWeather, after dataSpawn) take their places when they are written.
+// The tables in the registry's field order. The weather table (dataWeather, after dataSpawn)
+// takes its place when it is written.
 struct DataTables {
-  static constexpr int kTableCount = 6;
+  static constexpr int kTableCount = 7;
 
+  DataSprite dataSprite;            // data/sprites.json
   DataWave dataWave;                // data/waves.json
   DataCost dataCost;                // data/costs.json
   DataWeapon dataWeapon;            // data/weapons.json

@@ -5,10 +5,13 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "engine/base/Color.h"
 #include "engine/data/JsonReader.h"
 
 namespace gorvo {
@@ -58,6 +61,12 @@ void CheckNumberedFromOne(engine::JsonReader& r, std::map<int, V>& entries, int 
     else if (own != key)
       r.ExpectedAt(std::to_string(key), fmt::format("{} {} as its key says (found {})", numberName, key, own));
   }
+}
+
+// An optional colour authored as [r, g, b, a], each channel in [0, 1]; an absent key keeps `out`.
+inline void ReadColor(engine::JsonReader& r, std::string_view key, engine::Color& out) {
+  std::array<float, 4> rgba{};
+  if (r.Has(key) && r.Field(key, rgba, engine::Between(0, 1))) out = {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
 }  // namespace gorvo

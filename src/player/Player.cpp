@@ -4,6 +4,7 @@
 
 #include "combat/ObjectPooler.h"
 #include "core/Constant.h"
+#include "core/GameManager.h"
 #include "core/GamePrefs.h"
 #include "core/SaveStorage.h"
 #include "data/DataManager.h"
@@ -60,6 +61,17 @@ void Player::EndGame() {
 }
 
 void Player::ChooseTarget() {}
+
+void Player::TakeHit(float value) {
+  const GameManager* game = GameManager::Instance();
+  if (isImortal || !isAlive || !game || game->State != GameState::Gameplay) return;
+  TakeDamage(value);
+}
+
+void Player::TakeDamage(float value) {
+  ++hitsTaken_;
+  damageTaken_ += value;
+}
 
 void Player::AddHeroPiece(int val) {
   playerData_.heropieces = std::max(0, playerData_.heropieces + val);

@@ -19,6 +19,7 @@ class Player : public StaticInstance<Player> {
   float GlobalHpUpgrade = 1.0f;
   float GlobalLootUpgrade = 1.0f;
   bool isAlive = false;
+  bool isImortal = false;  // hits are ignored
   engine::Event<> OnHpChange;
 
   // Start-up: the profile is loaded (and rolled over to today), then the pools are readied.
@@ -30,6 +31,15 @@ class Player : public StaticInstance<Player> {
   void EndWave();
   void EndGame();
   void ChooseTarget();
+
+  // ---- Hits
+  // The entry of every enemy attack: lands only while the player is alive, not immortal and
+  // the game is in Gameplay; otherwise it is dropped without any effect.
+  void TakeHit(float value);
+  // Hit points live in the run save and come with the player unit; until then a hit is counted.
+  void TakeDamage(float value);
+  int hitsTaken() const { return hitsTaken_; }
+  float damageTaken() const { return damageTaken_; }
 
   // ---- Profile
   DataPlayer& PLayerData() { return playerData_; }
@@ -53,6 +63,8 @@ class Player : public StaticInstance<Player> {
   void OnSettingChanged();
 
   DataPlayer playerData_;
+  int hitsTaken_ = 0;
+  float damageTaken_ = 0.0f;
 };
 
 }  // namespace gorvo

@@ -5,10 +5,19 @@
 #include "core/GameManager.h"
 #include "core/GamePlayManager.h"
 #include "data/DataManager.h"
+#include "enemies/Enemy.h"
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
 
 namespace gorvo {
+namespace {
+
+std::uint64_t ObjectKey(const engine::GameObject& o) {
+  const engine::Handle h = o.handle();
+  return (static_cast<std::uint64_t>(h.index) << 32) | h.generation;
+}
+
+}  // namespace
 
 void EnemySpawner::Awake() {
   StaticInstance::Awake();
@@ -18,6 +27,7 @@ void EnemySpawner::Awake() {
 void EnemySpawner::StartWave() {
   endWave = false;
   listActiveEnemy.clear();
+  dicE.clear();
   packsReleased_ = 0;
   GetWaveSet();
   spawnDispose.Dispose();
@@ -82,5 +92,15 @@ void EnemySpawner::EndGame() {
 }
 
 void EnemySpawner::ClearEnemy() { listActiveEnemy.clear(); }
+
+void EnemySpawner::AddEnemyDic(Enemy* e) {
+  if (e) dicE.try_emplace(ObjectKey(*e->gameObject()), e);
+}
+
+Enemy* EnemySpawner::GetEnemy(const engine::GameObject* o) const {
+  if (!o) return nullptr;
+  const auto it = dicE.find(ObjectKey(*o));
+  return it == dicE.end() ? nullptr : it->second.Get();
+}
 
 }  // namespace gorvo

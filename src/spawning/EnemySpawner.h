@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "core/StaticInstance.h"
 #include "data/DataSpawn.h"
+#include "engine/scene/Object.h"
 #include "engine/time/TimerScheduler.h"
+
+namespace gorvo::engine {
+class GameObject;
+}
 
 namespace gorvo {
 
@@ -17,6 +24,9 @@ class Enemy;
 class EnemySpawner : public StaticInstance<EnemySpawner> {
  public:
   std::vector<Enemy*> listActiveEnemy;
+  // The enemies by their scene object (its handle as one number), for hits that know only a
+  // collider. Rebuilt each day and not pruned on despawn: a pooled enemy keeps its object.
+  std::map<std::uint64_t, engine::Ref<Enemy>> dicE;
   std::vector<EnemySpawnSet> currentWaveSets;
   float predicEnemyNumb = 0.0f;
   int predicCoinValue = 0;
@@ -35,6 +45,10 @@ class EnemySpawner : public StaticInstance<EnemySpawner> {
   void EndWave();
   void EndGame();
   void ClearEnemy();
+  // Registers the enemy's scene object unless it is already known.
+  void AddEnemyDic(Enemy* e);
+  // The enemy registered for `o`, or null.
+  Enemy* GetEnemy(const engine::GameObject* o) const;
 
  protected:
   void Awake() override;

@@ -9,11 +9,14 @@
 #include "core/GameManager.h"
 #include "core/GamePlayManager.h"
 #include "core/GamePrefs.h"
+#include "core/PrefabRegistry.h"
 #include "core/TimerSystem.h"
 #include "data/DataManager.h"
 #include "defences/BuildingManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferencesStore.h"
+#include "pickups/BossChestDirection.h"
+#include "pickups/IngameObject.h"
 #include "player/Player.h"
 #include "presentation/SoundManager.h"
 #include "presentation/WeatherController.h"
@@ -21,6 +24,22 @@
 #include "ui/UIManager.h"
 
 namespace gorvo::testing {
+
+// A field pickup that only remembers being sent to the player.
+class FlowPickup : public IngameObject {
+ public:
+  bool sentToPlayer = false;
+  void Recevied(bool) override { sentToPlayer = true; }
+};
+
+template <typename T>
+engine::Prefab FlowTemplate(const std::string& key) {
+  return {key, [](engine::Scene& s, engine::Transform* parent) {
+            engine::GameObject* o = s.CreateObject("pickup", parent);
+            o->AddComponent<T>();
+            return o;
+          }};
+}
 
 // A battle scene with every manager of the game flow, the real authored tables and a fresh
 // in-memory preferences store, run past start-up.
@@ -34,6 +53,10 @@ class GameFlowTest : public ::testing::Test {
     timers = add("TimerSystem")->AddComponent<TimerSystem>();
     data = add("DataManager")->AddComponent<DataManager>();
     ASSERT_TRUE(data->Load(GORVO_SOURCE_DIR "/assets")) << "authored tables load";
+    const DataSprite& sprites = data->dataSprite;
+    for (const std::string& key : {sprites.coinItemPrfabs, sprites.ingameItemPrefabs, sprites.chestPrefabs})
+      PrefabRegistry::Register(key, FlowTemplate<FlowPickup>(key));
+    PrefabRegistry::Register(sprites.bossChestDirection, FlowTemplate<BossChestDirection>(sprites.bossChestDirection));
     game = add("GameManager")->AddComponent<GameManager>();
     run = add("GamePlayManager")->AddComponent<GamePlayManager>();
     player = add("Player")->AddComponent<Player>();
@@ -46,7 +69,10 @@ class GameFlowTest : public ::testing::Test {
     Frames(5);  // start-up: one manager a frame
   }
 
-  void TearDown() override { SetGamePrefs(nullptr); }
+  void TearDown() override {
+    SetGamePrefs(nullptr);
+    PrefabRegistry::Clear();
+  }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) scene.Tick(kFrame);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFlowFixture.h"
+#include "combat/SpawnHelpers.h"
 #include "core/Constant.h"
 #include "enemies/Enemy.h"
 #include "engine/base/Log.h"
@@ -48,6 +49,9 @@ TEST_F(GameFlowTest, TheDayEndsOnlyWhenTimeIsUpAndTheFieldIsClear) {
   const int waveTime = game->MaxMapTime();
   Enemy* straggler = scene.CreateObject("enemy")->AddComponent<Enemy>();
   spawner->listActiveEnemy.push_back(straggler);
+  Helper::SpawnCoin({1, 1, 0}, 3);
+  ASSERT_EQ(pooler->lstCoin.size(), 1u);
+  auto* coin = static_cast<FlowPickup*>(pooler->lstCoin[0].Get());
 
   Seconds(waveTime + 5.2);
   EXPECT_EQ(game->TimeLeft(), 0);
@@ -62,12 +66,12 @@ TEST_F(GameFlowTest, TheDayEndsOnlyWhenTimeIsUpAndTheFieldIsClear) {
   EXPECT_EQ(game->State, GameState::Pause);
   const float dogTags = run->IngameData()->currentDogTag;
   EXPECT_EQ(dogTags, static_cast<float>(run->configWave.dogTagDrop));
+  EXPECT_TRUE(coin->sentToPlayer) << "the field's pickups fly to the player as the day ends";
   EXPECT_EQ(*endDay, 0) << "the reward screen waits 3 seconds";
   Seconds(GameManager::kEndOfDayWaitSeconds + 0.1);
   EXPECT_EQ(*endDay, 1);
   EXPECT_EQ(ui->screen(), "uIEndWaveReward");
   EXPECT_EQ(buildings->daysEnded(), 1);
-  EXPECT_EQ(pooler->daysEnded(), 1);
   Seconds(3);
   EXPECT_EQ(*endDay, 1) << "a day ends once";
 
@@ -87,6 +91,8 @@ TEST_F(GameFlowTest, EndingARunAndReturningHomeTwiceRunsTheReturnOnce) {
   EXPECT_EQ(Analytics::Recent().back(), "Gorvo_Defend_Endgame_Level_2");
   EXPECT_EQ(weather->currentFx(), nullptr);
 
+  Helper::SpawnCoin({1, 1, 0}, 3);
+  engine::Ref<IngameObject> coin = pooler->lstCoin.at(0);
   player->transform().SetPosition({3, 4, 0});
   game->ReturnHome();
   player->transform().SetPosition({5, 5, 0});
@@ -94,14 +100,18 @@ TEST_F(GameFlowTest, EndingARunAndReturningHomeTwiceRunsTheReturnOnce) {
   EXPECT_EQ(player->transform().position(), engine::Vec3(0, 0, 0)) << "moved home on every call";
   EXPECT_EQ(game->State, GameState::MainUi);
   Seconds(1);
-  EXPECT_EQ(pooler->clears(), 1);
+  EXPECT_FALSE(coin) << "going home clears the pools";
+  EXPECT_TRUE(pooler->lstCoin.empty());
+  EXPECT_TRUE(pooler->poolingDict.empty());
   EXPECT_EQ(ui->screen(), "uiHome");
 
   game->StartGame();  // a new battle clears the guard
   EXPECT_FALSE(game->FirstGame());
+  Helper::SpawnCoin({1, 1, 0}, 3);
+  coin = pooler->lstCoin.at(0);
   game->ReturnHome();
   Seconds(1);
-  EXPECT_EQ(pooler->clears(), 2);
+  EXPECT_FALSE(coin);
 }
 
 TEST_F(GameFlowTest, AnEnemysDeathCountsAKillAndScattersItsCoins) {
@@ -114,10 +124,10 @@ TEST_F(GameFlowTest, AnEnemysDeathCountsAKillAndScattersItsCoins) {
   game->OnEnemyDie(nullptr);
   EXPECT_EQ(game->CurrentKillCount(), 1);
   EXPECT_EQ(*deaths, 1);
-  ASSERT_EQ(pooler->lstCoin().size(), 10u);
-  for (const auto& coin : pooler->lstCoin()) {
-    EXPECT_LE(engine::Vec3::Distance(coin.position, {1, 2, 0}), 2.0f + 1e-4f);
-    EXPECT_EQ(coin.value, spawner->predicCoinValue);
+  ASSERT_EQ(pooler->lstCoin.size(), 10u);
+  for (const auto& coin : pooler->lstCoin) {
+    EXPECT_LE(engine::Vec3::Distance(coin->transform().position(), {1, 2, 0}), 2.0f + 1e-4f);
+    EXPECT_EQ(coin->value, spawner->predicCoinValue);
   }
   EXPECT_GT(spawner->predicCoinValue, 0);
 }

@@ -44,7 +44,7 @@ TEST(DataManager, RealAssetsLoadCleanly) {
   engine::LogCapture log;
   std::ostringstream out, err;
   EXPECT_EQ(CheckData(kAssets, out, err), 0) << err.str();
-  EXPECT_EQ(out.str(), "data ok: 6 tables\n");
+  EXPECT_EQ(out.str(), "data ok: 7 tables\n");
   EXPECT_EQ(err.str(), "");
   EXPECT_FALSE(log.Contains("unknown key")) << log.Lines().front();
 }
@@ -71,7 +71,7 @@ TEST(DataManager, CheckDataPrintsTheDayOfWaveInput) {
   data.Edit("waves.json", [](Json& j) { j["waveInput"] = 45; });
   std::ostringstream out, err;
   ASSERT_EQ(CheckData(data.path(), out, err), 0) << err.str();
-  EXPECT_NE(out.str().find("data ok: 6 tables\nday 45: waveTime "), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("data ok: 7 tables\nday 45: waveTime "), std::string::npos) << out.str();
 }
 
 TEST(DataManager, LoadPublishesTheTablesAndTheWeaponRankCount) {
@@ -206,6 +206,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "data/towers.json: /startCapitalHp: expected a number > 0"},
         RefusalCase{"weapon_gap", "weapons.json", [](Json& j) { j["dicWeapon"].erase("1"); },
                     "data/weapons.json: /dicWeapon: expected weapon ranks numbered 1 to"},
+        RefusalCase{"template_key", "sprites.json", [](Json& j) { j["coinItemPrfabs"] = ""; },
+                    "data/sprites.json: /coinItemPrfabs: expected a template key, not empty"},
+        RefusalCase{"shop_icon", "sprites.json", [](Json& j) { j["dicShopItemIcon"].erase("Hp_Upgrade"); },
+                    "data/sprites.json: /dicShopItemIcon: expected a sprite name for every shop item but No_Ads "
+                    "(Hp_Upgrade has none)"},
+        RefusalCase{"text_colour", "sprites.json", [](Json& j) { j["critHitColor"] = {1, 0, 0, 2}; },
+                    "data/sprites.json: /critHitColor/3: expected a number in [0, 1]"},
+        RefusalCase{"fly_speed", "sprites.json", [](Json& j) { j["itemFlySpeed"] = 0; },
+                    "data/sprites.json: /itemFlySpeed: expected a number > 0"},
+        RefusalCase{"shock_frames", "sprites.json", [](Json& j) { j["ElectricShockSprite"] = Json::array(); },
+                    "data/sprites.json: /ElectricShockSprite: expected at least one sprite name"},
         RefusalCase{"missing_field", "costs.json", [](Json& j) { j = Json::object(); },
                     "data/costs.json: /globalUpradeStartCost: expected an integer >= 1 (missing)"}),
     [](const auto& param) { return std::string(param.param.name); });

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/physics/Shape2D.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace gorvo::engine {
 
@@ -19,6 +22,20 @@ struct ColliderShape {
   // the larger of |scale.x| and |scale.y|, so it covers the scaled circle's width.
   Shape2D ToWorld(const Transform& transform) const;
 };
+
+inline Shape2D ColliderShape::ToWorld(const Transform& transform) const {
+  // A root's world values are its local ones, read inline: the world reads thousands a step.
+  const bool root = transform.parent() == nullptr;
+  const Vec3 s = root ? transform.localScale() : transform.lossyScale();
+  Vec2 center;
+  if (offset != Vec2{})
+    center = transform.TransformPoint(Vec3(offset)).xy();
+  else
+    center = root ? transform.localPosition().xy() : transform.position().xy();
+  if (kind == Shape2D::Kind::Circle) return Shape2D::Circle(center, size.x * std::max(std::fabs(s.x), std::fabs(s.y)));
+  const float degrees = root ? transform.localRotationZ() : transform.rotationZ();
+  return Shape2D::Box(center, {size.x * std::fabs(s.x), size.y * std::fabs(s.y)}, degrees);
+}
 
 // Base of the shapes the scene's collision world knows. A collider takes part (queries, trigger
 // pairs) while it is active and enabled: it joins its scene's PhysicsWorld in OnEnable and
@@ -55,6 +72,8 @@ class Collider2D : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Still whole here: exits on their way that name it are finished before it goes.
+  void OnDestroy() final;
 
   // For the subclasses' setters; negative sizes count as 0.
   void SetSize(Vec2 size);

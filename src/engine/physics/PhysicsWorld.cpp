@@ -10,11 +10,13 @@ namespace gorvo::engine {
 
 namespace {
 
-bool Finite(const Aabb& b) {
-  return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y);
+// x - x is 0 for every finite x and NaN for infinities and NaN; cheaper than four isfinite.
+bool Finite(Vec2 center, Vec2 half) {
+  return (center.x - center.x) + (center.y - center.y) + (half.x - half.x) + (half.y - half.y) == 0.0f;
 }
 
-// Insertion sort: stable, and quicker than anything else on the few dozen items seen here.
+// Insertion sort: stable, allocates nothing, and linear on the nearly sorted input it gets here
+// (ray hits walked along the ray, pair keys already grouped by low slot).
 template <typename T, typename Less>
 void InsertionSort(std::vector<T>& items, Less less) {
   for (size_t i = 1; i < items.size(); ++i) {
@@ -118,14 +120,22 @@ void PhysicsWorld::SetLayers(PhysicsLayers layers) {
 }
 
 void PhysicsWorld::Capture(std::uint32_t id) {
-  // Reads the object only: what the collider holds is copied in proxies_.
   ColliderProxy& p = proxies_[id];
   shapes_[id] = p.local.ToWorld(p.object->transform());
   bounds_[id] = shapes_[id].Bounds();
+  ReadLayer(p);
+}
+
+void PhysicsWorld::ReadLayer(ColliderProxy& p) const {
   const auto layer = static_cast<unsigned>(p.object->layer());  // a negative one wraps past the table
   const bool known = layer < static_cast<unsigned>(PhysicsLayers::kMaxLayers);
-  p.layerBit = known ? bitOf_[layer] : 0;
-  p.collidesWith = known ? collidesOf_[layer] : 0;
+  const LayerMask bit = known ? bitOf_[layer] : 0;
+  const LayerMask collides = known ? collidesOf_[layer] : 0;
+  // Written only on a change: most steps would dirty every proxy's cache line for nothing.
+  if (p.layerBit != bit || p.collidesWith != collides) {
+    p.layerBit = bit;
+    p.collidesWith = collides;
+  }
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -137,13 +147,20 @@ void PhysicsWorld::SyncTransforms() {
   for (std::uint32_t id = 0; id < slots; ++id) {
     state_[id] &= static_cast<std::uint8_t>(~kLoose);
     if ((state_[id] & kLive) == 0) continue;
-    Capture(id);
-    const ColliderProxy& p = proxies_[id];
-    const Shape2D& shape = shapes_[id];
-    if (p.layerBit != 0 && Finite(bounds_[id]))
-      grid_.Add({shape.center, shape.HalfExtents(), p.collider, id, p.collidesWith,
-                 static_cast<std::uint8_t>(std::countr_zero(p.layerBit)), p.trigger,
-                 shape.kind == Shape2D::Kind::Circle});
+    // Reads the object only: what the collider holds is copied in proxies_. A circle's shape
+    // lives in its grid entry alone; shapes_ and bounds_ are kept for boxes and loose slots.
+    ColliderProxy& p = proxies_[id];
+    const Shape2D shape = p.local.ToWorld(p.object->transform());
+    ReadLayer(p);
+    const Vec2 half = shape.HalfExtents();
+    const bool circle = shape.kind == Shape2D::Kind::Circle;
+    if (!circle) {
+      shapes_[id] = shape;
+      bounds_[id] = shape.Bounds();
+    }
+    if (p.layerBit != 0 && Finite(shape.center, half))
+      grid_.Add({shape.center, half, p.collider, id, p.collidesWith,
+                 static_cast<std::uint8_t>(std::countr_zero(p.layerBit)), p.trigger, circle});
   }
   grid_.EndBuild();
 }
@@ -221,7 +238,16 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerM
   if (dir == Vec2{} || !(distance >= 0.0f)) return 0;
   RayHit hit;
   grid_.ForEachAlongRay(origin, dir, distance, mask, [&](const SpatialGrid::Entry& e) {
-    if (state_[e.id] == kLive && RayCast(e.circle ? e.Circle() : shapes_[e.id], origin, dir, distance, hit))
+    if (state_[e.id] != kLive) return;
+    if (e.circle) {
+      // Most circles along the walk are off the line or behind it: refuse those with two dot
+      // products, keeping a margin so that only the exact test below decides near misses.
+      const Vec2 m = e.center - origin;
+      const float reach = e.half.x * 1.001f + 1e-4f;
+      const float along = Vec2::Dot(m, dir);
+      if (std::fabs(Vec2::Cross(dir, m)) > reach || along < -reach || along > distance + reach) return;
+    }
+    if (RayCast(e.circle ? e.Circle() : shapes_[e.id], origin, dir, distance, hit))
       out.push_back({e.collider, hit.point, hit.normal, hit.distance});
   });
   for (std::uint32_t id : loose_) {

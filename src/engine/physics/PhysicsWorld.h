@@ -79,9 +79,11 @@ class PhysicsWorld final : public IFixedStepSystem {
   void Remove(Collider2D& collider);
   void Refresh(Collider2D& collider);
   void Forget(Collider2D& collider);
+  void ColliderDestroyed(const Collider2D& collider) { triggers_.ColliderDestroyed(collider); }
 
   // Reads the collider's shape and its object's layer again.
   void Capture(std::uint32_t id);
+  void ReadLayer(ColliderProxy& proxy) const;
   void Release(std::uint32_t id);
   // The live colliders in `mask` that overlap the shape, in result order, into `hits`.
   void Gather(const Shape2D& shape, LayerMask mask, std::vector<Collider2D*>& hits);
@@ -99,8 +101,8 @@ class PhysicsWorld final : public IFixedStepSystem {
   float cellSize_ = kDefaultCellSize;
   // By slot:
   std::vector<ColliderProxy> proxies_;
-  std::vector<Shape2D> shapes_;               // as last read
-  std::vector<Aabb> bounds_;                  // of shapes_
+  std::vector<Shape2D> shapes_;               // as last read; for circles, only while loose
+  std::vector<Aabb> bounds_;                  // of shapes_, likewise
   std::vector<const GameObject*> objects_;    // the colliders' objects, apart for the pair walk
   std::vector<std::uint8_t> state_;           // kLive, kLoose
   std::vector<std::uint32_t> freeSlots_;

@@ -18,14 +18,15 @@ class Collider2D;
 // A uniform grid rebuilt whole each step by a counting sort, binned per physics layer: a walk
 // visits only the layers its mask names. Each entry sits in exactly one cell of its layer, the
 // one holding its centre, so walks never meet an entry twice and need no marks; a walk widens
-// its area by the layer's reach, the largest half-extent binned there. Entries more than one
-// cell wide would widen every walk, so they go to a short list that every walk visits instead.
+// its area by the layer's reach, the largest half-extent binned there. Entries wider than two
+// cells would widen every walk, so they go to a short list that every walk visits instead.
 // An entry carries what a walk needs (bounds, a circle's exact shape, the collider, the layers
-// it collides with), so walks read nothing else for circles. Nothing is allocated once the arrays have
-// grown to the largest scene seen.
+// it collides with), so walks read nothing else for circles. Nothing is allocated once the
+// arrays have grown to the largest scene seen.
 class SpatialGrid {
  public:
-  // Slack added to every walk, so a shape exactly touching the area is never lost to rounding.
+  // Slack added to every layer's reach, so that rounding never loses a shape that exactly
+  // touches the area of a walk.
   static constexpr float kPad = 1e-3f;
 
   struct Entry {
@@ -111,8 +112,8 @@ class SpatialGrid {
   std::vector<Entry> oversized_;
 };
 
-// Clamped before the cast, which then truncates a non-negative value: a floor without the
-// library call std::floor becomes on plain x86-64.
+// Clamped before the cast: converting an out-of-range float is undefined, and a non-negative
+// value truncates to its floor.
 inline int SpatialGrid::ColumnOf(float x) const {
   return static_cast<int>(std::clamp((x - centres_.min.x) * inverseCellSize_, 0.0f, static_cast<float>(columns_ - 1)));
 }
@@ -173,7 +174,9 @@ template <typename Visit>
 void SpatialGrid::WalkRay(int slot, float reach, Vec2 origin, Vec2 direction, float maxDistance,
                           Visit& visit) const {
   // Clip the segment to the area where a centre within reach may lie (slab test), then walk it
-  // one column at a time, visiting the rows the segment spans there, widened by reach.
+  // one row at a time, visiting the columns (contiguous in memory) that the segment spans
+  // there, widened by reach. Rows and columns go the way the ray goes, so hits come roughly
+  // nearest first.
   const Aabb area = centres_.Expanded(reach);
   float t0 = 0.0f;
   float t1 = maxDistance;
@@ -195,29 +198,34 @@ void SpatialGrid::WalkRay(int slot, float reach, Vec2 origin, Vec2 direction, fl
   if (!(t0 <= t1)) return;
   const Vec2 a = origin + direction * t0;
   const Vec2 b = origin + direction * t1;
-  const float left = std::min(a.x, b.x);
-  const float right = std::max(a.x, b.x);
-  const float bottom = std::min(a.y, b.y) - reach;
-  const float top = std::max(a.y, b.y) + reach;
-  const int firstColumn = ColumnOf(left - reach);
-  const int lastColumn = ColumnOf(right + reach);
-  const bool steep = std::fabs(direction.x) < 1e-6f;
-  const float slope = steep ? 0.0f : direction.y / direction.x;
-  for (int x = firstColumn; x <= lastColumn; ++x) {
-    float yLow = bottom;
-    float yHigh = top;
-    if (!steep && firstColumn != lastColumn) {
-      // Centres in this column lie within reach of the segment's part over the widened column.
-      const float columnLeft = centres_.min.x + static_cast<float>(x) * cellSize_ - reach;
-      const float columnRight = centres_.min.x + static_cast<float>(x + 1) * cellSize_ + reach;
-      const float ya = a.y + (std::clamp(columnLeft, left, right) - a.x) * slope;
-      const float yb = a.y + (std::clamp(columnRight, left, right) - a.x) * slope;
-      yLow = std::max(bottom, std::min(ya, yb) - reach);
-      yHigh = std::min(top, std::max(ya, yb) + reach);
+  const float bottom = std::min(a.y, b.y);
+  const float top = std::max(a.y, b.y);
+  const float left = std::min(a.x, b.x) - reach;
+  const float right = std::max(a.x, b.x) + reach;
+  const int firstRow = RowOf(bottom - reach);
+  const int lastRow = RowOf(top + reach);
+  const bool flat = std::fabs(direction.y) < 1e-6f;
+  const float inverseSlope = flat ? 0.0f : direction.x / direction.y;
+  const bool up = direction.y >= 0.0f;
+  const bool rightward = direction.x >= 0.0f;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const int y = up ? row : firstRow + lastRow - row;
+    float xLow = left;
+    float xHigh = right;
+    if (!flat && firstRow != lastRow) {
+      // Centres in this row lie within reach of the segment's part over the widened row.
+      const float rowLow = centres_.min.y + static_cast<float>(y) * cellSize_ - reach;
+      const float rowHigh = centres_.min.y + static_cast<float>(y + 1) * cellSize_ + reach;
+      const float xa = a.x + (std::clamp(rowLow, bottom, top) - a.y) * inverseSlope;
+      const float xb = a.x + (std::clamp(rowHigh, bottom, top) - a.y) * inverseSlope;
+      xLow = std::max(left, std::min(xa, xb) - reach);
+      xHigh = std::min(right, std::max(xa, xb) + reach);
     }
-    const int lastRow = RowOf(yHigh);
-    for (int y = RowOf(yLow); y <= lastRow; ++y)
-      for (const Entry& e : RowSpan(slot, y, x, x)) visit(e);
+    const std::span<const Entry> span = RowSpan(slot, y, ColumnOf(xLow), ColumnOf(xHigh));
+    if (rightward)
+      for (const Entry& e : span) visit(e);
+    else
+      for (auto e = span.rbegin(); e != span.rend(); ++e) visit(*e);
   }
 }
 

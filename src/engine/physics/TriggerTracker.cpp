@@ -9,7 +9,7 @@
 namespace gorvo::engine {
 
 void TriggerTracker::Step(std::span<const std::uint64_t> overlapping, std::span<const ColliderProxy> proxies) {
-  if (dispatching_) {
+  if (dispatching_ || !exitsOnTheirWay_.empty()) {
     Log::Error("PhysicsWorld: a trigger callback started another physics step; ignored");
     return;
   }
@@ -28,9 +28,13 @@ void TriggerTracker::Step(std::span<const std::uint64_t> overlapping, std::span<
     if (!next_.empty() && next_.back().key == key && next_.back().phase == Phase::Stay) continue;
     const std::uint32_t low = PairLow(key);
     const std::uint32_t high = PairHigh(key);
-    Collider2D* a = proxies[low].collider;
-    Collider2D* b = proxies[high].collider;
-    next_.push_back({key, a, b, a->gameObject(), b->gameObject(), Phase::Enter, 0, false});
+    Pair p;
+    p.key = key;
+    p.low = proxies[low].collider;
+    p.high = proxies[high].collider;
+    p.lowObject = p.low->gameObject();
+    p.highObject = p.high->gameObject();
+    next_.push_back(p);
     ++pairsOfProxy_[low];
     ++pairsOfProxy_[high];
   }
@@ -58,14 +62,9 @@ void TriggerTracker::Step(std::span<const std::uint64_t> overlapping, std::span<
       case Phase::Stay:
         Deliver(k, Phase::Stay);
         break;
-      case Phase::Exit: {
-        Collider2D& low = *pairs_[k].low;
-        Collider2D& high = *pairs_[k].high;
-        const std::uint8_t sides = pairs_[k].enteredSides;
-        Kill(k);
-        DeliverExit(low, high, sides, true);
+      case Phase::Exit:
+        EndWithExit(k);
         break;
-      }
     }
   }
   dispatching_ = false;
@@ -98,19 +97,12 @@ void TriggerTracker::ForEachPairOf(std::uint32_t proxy, Visit visit) {
 }
 
 void TriggerTracker::EndPairsOf(std::uint32_t proxy) {
-  ++leaves_;
   ForEachPairOf(proxy, [&](size_t k) {
-    if (pairs_[k].dead) return;
-    const std::uint8_t sides = pairs_[k].enteredSides;
-    Collider2D& low = *pairs_[k].low;
-    Collider2D& high = *pairs_[k].high;
-    Kill(k);
-    if (sides != 0) DeliverExit(low, high, sides, false);
+    if (!pairs_[k].dead) EndWithExit(k);
   });
 }
 
 void TriggerTracker::DropPairsOf(std::uint32_t proxy) {
-  ++leaves_;
   ForEachPairOf(proxy, [&](size_t k) {
     if (!pairs_[k].dead) Kill(k);
   });
@@ -122,6 +114,14 @@ void TriggerTracker::Clear() {
   std::fill(pairsOfProxy_.begin(), pairsOfProxy_.end(), 0);
 }
 
+void TriggerTracker::ColliderDestroyed(const Collider2D& collider) {
+  for (size_t i = exitsOnTheirWay_.size(); i-- > 0;) {
+    if (i >= exitsOnTheirWay_.size()) continue;  // finishing one may have finished others
+    const std::uint32_t k = exitsOnTheirWay_[i];
+    if (pairs_[k].low == &collider || pairs_[k].high == &collider) ContinueExit(k);
+  }
+}
+
 size_t TriggerTracker::pairCount() const {
   size_t n = 0;
   for (const Pair& p : pairs_) n += p.dead ? 0 : 1;
@@ -131,23 +131,24 @@ size_t TriggerTracker::pairCount() const {
 void TriggerTracker::Kill(size_t index) {
   Pair& p = pairs_[index];
   p.dead = true;
-  p.enteredSides = 0;
   --pairsOfProxy_[PairLow(p.key)];
   --pairsOfProxy_[PairHigh(p.key)];
 }
 
 void TriggerTracker::Deliver(size_t index, Phase phase) {
   for (int side = 0; side < 2; ++side) {
-    // Both colliders, and so their objects, exist for as long as the pair is not dead.
+    // Both colliders, and so their objects, exist for as long as the pair is not dead; a call
+    // on the first side may have ended it.
+    if (pairs_[index].dead) return;
     Collider2D* self = side == 0 ? pairs_[index].low : pairs_[index].high;
     Collider2D* other = side == 0 ? pairs_[index].high : pairs_[index].low;
-    // Marked before the calls, so an exit sent from inside one of them reaches this side too.
-    if (phase == Phase::Enter) pairs_[index].enteredSides |= static_cast<std::uint8_t>(1 << side);
     GameObject* object = side == 0 ? pairs_[index].lowObject : pairs_[index].highObject;
     const size_t count = object->components().size();  // ones added by a callback wait a step
     for (size_t c = 0; c < count; ++c) {
       if (pairs_[index].dead) return;
       if (c >= object->components().size()) break;
+      // Counted before the call, so that an exit sent from inside it reaches this one too.
+      if (phase == Phase::Enter) pairs_[index].reached[side] = static_cast<std::uint16_t>(std::min<size_t>(c + 1, kAll - 1));
       Component* target = object->components()[c].get();
       if (target == self || !target->isActiveAndEnabled()) continue;
       if (phase == Phase::Enter)
@@ -155,32 +156,42 @@ void TriggerTracker::Deliver(size_t index, Phase phase) {
       else
         target->OnTriggerStay2D(*other);
     }
+    if (phase == Phase::Enter && !pairs_[index].dead) pairs_[index].reached[side] = kAll;
   }
 }
 
-void TriggerTracker::DeliverExit(Collider2D& low, Collider2D& high, std::uint8_t sides, bool bothInWorld) {
-  // The pair is dead, so it no longer vouches for the colliders. Once one of them is out of the
-  // world (or anything left during a call), it may be deleted by the next call without leaving
-  // again: from then on every call checks the handles first.
-  const Ref<Collider2D> refs[2] = {&low, &high};
-  Collider2D* colliders[2] = {&low, &high};
-  bool checkHandles = !bothInWorld;
-  const std::uint64_t leavesAtStart = leaves_;
-  for (int side = 0; side < 2; ++side) {
-    if ((sides & (1 << side)) == 0) continue;
-    const size_t count = colliders[side]->gameObject()->components().size();
-    for (size_t c = 0; c < count; ++c) {
-      checkHandles = checkHandles || leaves_ != leavesAtStart;
-      if (checkHandles) {
-        colliders[0] = refs[0].Get();
-        colliders[1] = refs[1].Get();
-        if (!colliders[0] || !colliders[1]) return;
-      }
-      const auto& components = colliders[side]->gameObject()->components();
-      if (c >= components.size()) break;
-      Component* target = components[c].get();
-      if (target != colliders[side] && target->isActiveAndEnabled()) target->OnTriggerExit2D(*colliders[1 - side]);
+void TriggerTracker::EndWithExit(size_t index) {
+  Kill(index);
+  Pair& p = pairs_[index];
+  if (p.reached[0] == 0 && p.reached[1] == 0) return;  // never entered: nobody to tell
+  p.exiting = true;
+  p.exitSide = 0;
+  p.exitNext = 0;
+  exitsOnTheirWay_.push_back(static_cast<std::uint32_t>(index));
+  ContinueExit(index);
+}
+
+void TriggerTracker::ContinueExit(size_t index) {
+  // Each call first moves the cursor past its target, so that a nested ContinueExit (from a
+  // collider destroyed by the call) goes on from the next one; whoever ends the loop takes
+  // the pair off the list. While `exiting`, both colliders exist.
+  while (pairs_[index].exiting) {
+    Pair& p = pairs_[index];
+    if (p.exitSide == 2) {
+      p.exiting = false;
+      exitsOnTheirWay_.erase(std::find(exitsOnTheirWay_.begin(), exitsOnTheirWay_.end(), index));
+      return;
     }
+    Collider2D* self = p.exitSide == 0 ? p.low : p.high;
+    Collider2D* other = p.exitSide == 0 ? p.high : p.low;
+    const auto& components = self->gameObject()->components();
+    if (p.exitNext >= std::min<size_t>(components.size(), p.reached[p.exitSide])) {
+      ++p.exitSide;
+      p.exitNext = 0;
+      continue;
+    }
+    Component* target = components[p.exitNext++].get();
+    if (target != self && target->isActiveAndEnabled()) target->OnTriggerExit2D(*other);
   }
 }
 

@@ -1,0 +1,115 @@
+#include "combat/DamageCast.h"
+
+#include <deque>
+
+#include "combat/SpawnHelpers.h"
+#include "core/Constant.h"
+#include "defences/Building.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyBullet.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/scene/Scene.h"
+#include "pickups/ChestInGame.h"
+#include "player/Player.h"
+#include "presentation/SoundManager.h"
+
+namespace gorvo::Helper {
+namespace {
+
+using engine::Collider2D;
+using engine::Shape2D;
+
+// Collider lists by nesting depth: a hit may set off another cast (a death explosion) while the
+// outer one still walks its list. A deque, so a deeper list never moves a shallower one; each
+// keeps its capacity, so casts allocate only while the lists first grow.
+std::deque<std::vector<Collider2D*>> scratchLists;
+size_t scratchDepth = 0;
+
+// The colliders in `mask` overlapping `shape`, in the world's result order, for one cast.
+class ScratchHits {
+ public:
+  ScratchHits(engine::Scene& scene, const Shape2D& shape, engine::LayerMask mask) {
+    if (scratchDepth == scratchLists.size()) scratchLists.emplace_back();
+    hits_ = &scratchLists[scratchDepth++];
+    scene.physics().OverlapShapeAll(shape, mask, *hits_);
+  }
+  ~ScratchHits() {
+    hits_->clear();  // no stale pointers left between casts
+    --scratchDepth;
+  }
+  ScratchHits(const ScratchHits&) = delete;
+  ScratchHits& operator=(const ScratchHits&) = delete;
+
+  const std::vector<Collider2D*>& hits() const { return *hits_; }
+
+ private:
+  std::vector<Collider2D*>* hits_;
+};
+
+engine::LayerMask MaskOf(engine::Scene& scene, std::string_view layer) {
+  return scene.physics().layers().GetMask({layer});
+}
+
+int CastOnEnemies(engine::Scene& scene, const Shape2D& shape, const DamageCastArgs& args, bool groundOnly,
+                  std::vector<Enemy*>* damaged) {
+  const ScratchHits query(scene, shape, MaskOf(scene, Constant::LAYER_ENEMY));
+  if (args.sfx)
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(args.sfx, false);
+  int count = 0;
+  for (Collider2D* collider : query.hits()) {
+    Enemy* enemy = GetEnemy(collider->gameObject());
+    if (enemy && !(groundOnly && enemy->flyingEnemy)) {
+      ++count;
+      if (damaged) damaged->push_back(enemy);
+      enemy->TakeDamage(args.damage, args.force, args.target, args.shocked, args.crit);
+      if (args.fxHit && *args.fxHit)
+        SpawnEffect<PoolingObject>(*args.fxHit, enemy->transform().position(), nullptr, args.fxScale);
+    }
+    if (ChestInGame* chest = collider->GetComponent<ChestInGame>()) chest->Hit();
+  }
+  return count;
+}
+
+void StrikePlayerSide(engine::Scene& scene, const Shape2D& shape, float damage) {
+  const ScratchHits query(scene, shape, MaskOf(scene, Constant::LAYER_Player));
+  for (Collider2D* collider : query.hits()) {
+    if (Player* player = collider->GetComponent<Player>()) player->TakeHit(damage);
+    if (Building* building = collider->GetComponent<Building>())
+      building->TakeDamage(damage, collider->ClosestPoint(shape.center));
+  }
+}
+
+}  // namespace
+
+int CastDamage(engine::Scene& scene, engine::Vec2 pos, float radius, const DamageCastArgs& args,
+               std::vector<Enemy*>* damaged) {
+  return CastOnEnemies(scene, Shape2D::Circle(pos, radius), args, false, damaged);
+}
+
+int CastDamage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size, float angle, const DamageCastArgs& args,
+               std::vector<Enemy*>* damaged) {
+  return CastOnEnemies(scene, Shape2D::Box(pos, size, angle), args, false, damaged);
+}
+
+int CastGroundDamage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size, float angle, const DamageCastArgs& args,
+                     std::vector<Enemy*>* damaged) {
+  return CastOnEnemies(scene, Shape2D::Box(pos, size, angle), args, true, damaged);
+}
+
+void CastEnemyCircleDamage(engine::Scene& scene, engine::Vec2 pos, float radius, float damage) {
+  StrikePlayerSide(scene, Shape2D::Circle(pos, radius), damage);
+}
+
+void CastEnemyRectangleDamage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size, float damage, float angle) {
+  StrikePlayerSide(scene, Shape2D::Box(pos, size, angle), damage);
+}
+
+void CastEnemyBullet(engine::Scene& scene, engine::Vec2 pos, float radius, engine::LayerMask layerCast) {
+  const ScratchHits query(scene, Shape2D::Circle(pos, radius), layerCast);
+  for (Collider2D* collider : query.hits())
+    if (EnemyBullet* bullet = collider->GetComponent<EnemyBullet>()) bullet->ImpactObstacle();
+}
+
+}  // namespace gorvo::Helper

@@ -1,0 +1,133 @@
+#include "combat/ObjectPooler.h"
+
+#include <algorithm>
+
+#include "combat/PoolingObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "pickups/IngameObject.h"
+
+namespace gorvo {
+namespace {
+
+using PickupList = std::vector<engine::Ref<IngameObject>>;
+
+// By index, re-reading the size after every call: the call may take the current pickup off the
+// list (collected, so despawned), and the one that slides into its place waits for the next
+// walk. Entries whose object was destroyed by other means are dropped on the way.
+template <typename Visit>
+void Walk(PickupList& list, Visit visit) {
+  for (size_t i = 0; i < list.size();) {
+    IngameObject* item = list[i].Get();
+    if (!item) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    visit(*item);
+    ++i;
+  }
+}
+
+}  // namespace
+
+void ObjectPooler::Init() {
+  ClearPool();
+  transform().SetPosition({0.0f, 0.0f, -100.0f});
+  lstCoin.clear();
+  listItemInGames.clear();
+}
+
+ObjectPooler::Pool& ObjectPooler::PoolOf(const std::string& key) {
+  auto it = poolingDict.find(key);
+  if (it == poolingDict.end()) it = poolingDict.try_emplace(key, key).first;
+  return it->second;
+}
+
+PoolingObject* ObjectPooler::Spawn(const engine::Prefab& refPrefabs) {
+  Pool& pool = PoolOf(refPrefabs.key);
+  PoolingObject* obj = pool.deactiveList.PopFront();
+  // One destroyed this frame by other means is still listed until the frame ends.
+  while (obj && obj->gameObject()->pendingDestroy()) obj = pool.deactiveList.PopFront();
+  if (obj) {
+    pool.activeList.PushBack(*obj);
+    obj->gameObject()->SetActive(true);
+  } else {
+    obj = NewInstance(refPrefabs);
+    if (!obj) return nullptr;
+    pool.activeList.PushBack(*obj);
+  }
+  obj->OnSpawn();
+  return obj;
+}
+
+PoolingObject* ObjectPooler::NewInstance(const engine::Prefab& refPrefabs) {
+  engine::GameObject* root = scene().Instantiate(refPrefabs, nullptr);
+  if (!root) return nullptr;  // Instantiate has said why
+  auto* obj = root->GetComponent<PoolingObject>();
+  if (!obj) {
+    engine::Log::Error("ObjectPooler: template '{}' has no PoolingObject on its root", refPrefabs.key);
+    scene().Destroy(root);
+    return nullptr;
+  }
+  obj->poolingKey = refPrefabs.key;
+  return obj;
+}
+
+void ObjectPooler::Despawn(PoolingObject* obj) {
+  if (!obj || obj->InFreeList()) return;
+  if (auto* item = dynamic_cast<IngameObject*>(obj)) std::erase(listItemInGames, engine::Ref<IngameObject>(item));
+  // One on its way to being destroyed must never be handed out again.
+  if (obj->gameObject()->pendingDestroy()) {
+    PoolList::Detach(*obj);
+    return;
+  }
+  if (obj->dontNeedDespawn) {
+    obj->transform().SetParent(&transform());
+    obj->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+  } else {
+    obj->gameObject()->SetActive(false);
+  }
+  // A disable handler may have returned it already.
+  if (obj->InFreeList()) return;
+  PoolList::Detach(*obj);
+  PoolOf(obj->poolingKey).deactiveList.PushBack(*obj);
+}
+
+void ObjectPooler::ClearPool() {
+  for (auto& [key, pool] : poolingDict) {
+    for (size_t n = pool.activeList.size(); n > 0 && !pool.activeList.empty(); --n) {
+      PoolingObject* obj = pool.activeList.front();
+      obj->Despawn();
+      // An override that never reaches the base must not stall the sweep.
+      if (pool.activeList.front() == obj) Despawn(obj);
+    }
+    for (PoolingObject* obj : pool.deactiveList) scene().Destroy(obj->gameObject());
+  }
+  engine::Log::Debug("Clear Poll");
+  poolingDict.clear();
+}
+
+void ObjectPooler::Destroy(engine::GameObject* obj) { scene().Destroy(obj); }
+
+void ObjectPooler::OnUpdate(float t) {
+  Walk(listItemInGames, [t](IngameObject& item) { item.OnUpdate(t); });
+  Walk(lstCoin, [t](IngameObject& coin) { coin.OnUpdate(t); });
+}
+
+void ObjectPooler::EndWave() {
+  Walk(lstCoin, [](IngameObject& coin) { coin.Recevied(false); });
+  Walk(listItemInGames, [](IngameObject& item) { item.Recevied(false); });
+}
+
+void ObjectPooler::SuchCoin() {
+  Walk(lstCoin, [](IngameObject& coin) { coin.Recevied(false); });
+}
+
+void ObjectPooler::AddCoin(int value) {
+  std::erase_if(lstCoin, [](const engine::Ref<IngameObject>& coin) { return !coin; });
+  if (lstCoin.empty()) return;
+  const int pick = scene().random().Range(0, static_cast<int>(lstCoin.size()));
+  lstCoin[static_cast<size_t>(pick)]->AddValue(value);
+}
+
+}  // namespace gorvo

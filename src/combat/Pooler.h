@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "combat/ObjectPooling.h"
+#include "combat/PoolElement.h"
+#include "core/Singleton.h"
+#include "engine/base/Vector.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Prefab.h"
+
+namespace gorvo {
+
+// The generic pool: objects are kept by the identity of the template they were made from (each
+// Prefab object is its own template, whatever its key), on a stack, most recently returned
+// first. Unlike ObjectPooler it neither activates nor hides objects, and no game code spawns
+// through it.
+class Pooler : public Singleton<Pooler> {
+ public:
+  // Free objects by template identity; a stack is registered on the template's first spawn.
+  std::map<int, ObjectPooling<engine::Ref<PoolElement>>> _pools;
+
+  // A free object of the template moved to pos and rotation, or a new instance there carrying
+  // a PoolElement (added when the template has none) marked with the template's identity.
+  // Null when the template builds nothing.
+  PoolElement* Spawn(const engine::Prefab& prefab, engine::Vec3 pos, float rotationZ);
+  // Onto the stack of its PoolID when that stack is registered; otherwise ignored.
+  void Despawn(PoolElement* element);
+  // An object without a PoolElement writes "Despawn Error" to the error log.
+  void Despawn(engine::GameObject* obj);
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  // Numbers templates in the order this pool first meets them, so identities never depend on
+  // where a template sits in memory. Only looked up, never walked.
+  int IdentityOf(const engine::Prefab& prefab);
+
+  std::map<const engine::Prefab*, int> templateIds_;
+};
+
+}  // namespace gorvo

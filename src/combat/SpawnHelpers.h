@@ -1,0 +1,154 @@
+#pragma once
+
+// The Helper spawn family: the one way game code takes scene objects from their templates and
+// gives them back. Each placement operation takes an object from ObjectPooler::Spawn (its
+// OnSpawn has run), places it and hands it back typed. A typed result is null when the object
+// is not a T, though the object stays spawned; every result is null when the scene has no
+// ObjectPooler or the template builds nothing. The default T of a typed operation names the
+// class the caller includes to use it.
+//
+// The ready-made spawns find their templates through the sprite catalogue (DataSprite, a key per
+// template) in the PrefabRegistry, and do nothing, with an error logged, when one is missing.
+
+#include <optional>
+#include <type_traits>
+
+#include "combat/PoolingObject.h"
+#include "core/EItemInGame.h"
+#include "core/ETextDamageType.h"
+#include "engine/base/Vector.h"
+#include "engine/scene/Prefab.h"
+
+namespace gorvo::engine {
+class GameObject;
+class Transform;
+}  // namespace gorvo::engine
+
+namespace gorvo {
+class AnimationEffect;
+class AudioSourcePoolingObj;
+class Enemy;
+class EnemyBullet;
+class TowerBullet;
+class WeaponBullet;
+}  // namespace gorvo
+
+namespace gorvo::Helper {
+
+// The untyped placements behind the typed family below.
+namespace spawn_detail {
+// Parent only.
+PoolingObject* SpawnUnder(const engine::Prefab& refPrefabs, engine::Transform* parentTransform);
+// Parent, position, no rotation, and a uniform local scale when one is given.
+PoolingObject* SpawnEffect(const engine::Prefab& refPrefabs, engine::Vec3 position, engine::Transform* parentTransform,
+                           std::optional<float> fxScale);
+// Under the enemy spawner, at pos with no rotation; an Enemy joins the spawner's active list
+// and registry, and with `init` starts its life.
+PoolingObject* SpawnEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos, bool init);
+// At the main camera, then parented to it.
+PoolingObject* SpawnAudioSource(const engine::Prefab& refPrefabs);
+
+template <typename T>
+T* As(PoolingObject* spawned) {
+  static_assert(std::is_base_of_v<PoolingObject, T>, "pooled classes derive from PoolingObject");
+  return dynamic_cast<T*>(spawned);
+}
+}  // namespace spawn_detail
+
+// ---- Placement family
+
+// Parent (keeping the world pose), then the world position.
+PoolingObject* Spawn(const engine::Prefab& refPrefabs, engine::Vec3 position,
+                     engine::Transform* parentTransform = nullptr);
+template <typename T>
+T* Spawn(const engine::Prefab& refPrefabs, engine::Vec3 position, engine::Transform* parentTransform = nullptr) {
+  return spawn_detail::As<T>(Spawn(refPrefabs, position, parentTransform));
+}
+
+template <typename T>
+T* SpawnUI(const engine::Prefab& refPrefabs, engine::Transform* parentTransform) {
+  return spawn_detail::As<T>(spawn_detail::SpawnUnder(refPrefabs, parentTransform));
+}
+
+// Parent, position, no rotation, local scale (fxScale, fxScale, fxScale).
+template <typename T = AnimationEffect>
+T* SpawnEffect(const engine::Prefab& refPrefabs, engine::Vec3 position, engine::Transform* parentTransform,
+               float fxScale) {
+  return spawn_detail::As<T>(spawn_detail::SpawnEffect(refPrefabs, position, parentTransform, fxScale));
+}
+// The same with the scale left as it is.
+template <typename T>
+T* SpawnEffect(const engine::Prefab& refPrefabs, engine::Vec3 position, engine::Transform* parentTransform) {
+  return spawn_detail::As<T>(spawn_detail::SpawnEffect(refPrefabs, position, parentTransform, std::nullopt));
+}
+
+template <typename T = TowerBullet>
+T* SpawnTowerBullet(const engine::Prefab& refPrefabs, engine::Vec3 position,
+                    engine::Transform* parentTransform = nullptr) {
+  return Spawn<T>(refPrefabs, position, parentTransform);
+}
+template <typename T = WeaponBullet>
+T* SpawnBullet(const engine::Prefab& refPrefabs, engine::Vec3 position, engine::Transform* parentTransform = nullptr) {
+  return Spawn<T>(refPrefabs, position, parentTransform);
+}
+template <typename T = EnemyBullet>
+T* SpawnEnemyBullet(const engine::Prefab& refPrefabs, engine::Vec3 position,
+                    engine::Transform* parentTransform = nullptr) {
+  return Spawn<T>(refPrefabs, position, parentTransform);
+}
+
+// Placed under the enemy spawner and registered with it; SpawnEnemy then calls Init().
+template <typename T = Enemy>
+T* SpawnEmptyEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos) {
+  return spawn_detail::As<T>(spawn_detail::SpawnEnemy(refPrefabs, pos, false));
+}
+template <typename T = Enemy>
+T* SpawnEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos) {
+  return spawn_detail::As<T>(spawn_detail::SpawnEnemy(refPrefabs, pos, true));
+}
+
+template <typename T = AudioSourcePoolingObj>
+T* SpawnAudioSource(const engine::Prefab& refPrefabs) {
+  return spawn_detail::As<T>(spawn_detail::SpawnAudioSource(refPrefabs));
+}
+
+// ---- Ready-made spawns (no parent unless said)
+
+void SpawnFxHitEnemy(engine::Vec3 pos);           // enemyHit, scale 1
+void PlayFxSpark(engine::Vec3 pos, float scale);  // fxHitSpark
+void PlayFxBlood(engine::Vec3 pos, float scale);  // fxHitBlood
+void PlayFxUpgrade();                             // fxReviceSkill on the player, and upgradeSfx
+// Only for a point inside the screen margin (IsInScreen): a TextDamage under textImpactParent.
+void ShowTextDamage(float damage, engine::Vec3 pos, ETextDamageType dmgType);
+void ShowTextMiss(engine::Vec3 pos);  // anywhere
+// A coin of `value` joins lstCoin, unless the field holds maxCoinInGame coins already: then
+// the value goes to one of them (ObjectPooler::AddCoin).
+void SpawnCoin(engine::Vec3 pos, int value);
+// The boss chest, dressed, with its pointer arrow; it joins listItemInGames.
+void SpawnFieldChest(engine::Vec3 pos);
+void SpawnFieldWeapon(engine::Vec3 pos);  // SpawnUpgrade of a Weapon
+// A weapon or boost pickup of value 1 with the kind's icon and draw order, dressed, with its
+// pointer arrow; it joins listItemInGames.
+void SpawnUpgrade(engine::Vec3 pos, EItemInGame type);
+
+// ---- Return and lookup
+
+// A scene object carrying a PoolingObject despawns it; any other is destroyed outright.
+void Despawn(engine::GameObject* obj);
+// Back to the pooler; what PoolingObject::Despawn ends with (game code calls that instead).
+void Despawn(PoolingObject* obj);
+// The enemy registered with the spawner for a scene object (a collider's), or null.
+Enemy* GetEnemy(const engine::GameObject* o);
+
+// ---- Placement helpers (GetSorting, the draw order by height, is in util/Helper.h)
+
+// World units kept around the visible rectangle by IsInScreen.
+inline constexpr float kScreenMargin = 3.0f;
+// Strictly inside the resolution service's screen edges grown by kScreenMargin on every side;
+// false without a resolution service.
+bool IsInScreen(engine::Vec3 pos);
+// The map controller's random item position: uniform over the map one unit inside its border;
+// the origin without a map.
+engine::Vec2 GetRandomItemPos();
+
+}  // namespace gorvo::Helper

@@ -1,0 +1,67 @@
+#include "combat/TargetSearch.h"
+
+#include <limits>
+
+#include "core/ActiveScene.h"
+#include "data/DataManager.h"
+#include "defences/BuildingManager.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Scene.h"
+#include "player/Player.h"
+#include "presentation/ResolutionManager.h"
+
+namespace gorvo::Helper {
+namespace {
+
+// Enemies walk down towards the line: it is in reach once it is this share of the range below.
+constexpr float kLineReach = 0.75f;
+
+const std::string kNoSprite;
+
+}  // namespace
+
+engine::GameObject* GetInRangeTarget(engine::Vec3 pos, float MaxRangeCheck, engine::LayerMask layerEnemy) {
+  engine::Scene* scene = ActiveScene::Get();
+  if (!scene) return nullptr;
+  for (int r = 1; static_cast<float>(r) <= MaxRangeCheck; ++r)
+    if (engine::Collider2D* hit = scene->physics().OverlapCircle({pos.x, pos.y}, static_cast<float>(r), layerEnemy))
+      return hit->gameObject();
+  return nullptr;
+}
+
+bool PlayerInRange(engine::Vec3 pos, float range) {
+  const Player* player = Player::Instance();
+  return player && (pos - player->transform().position()).SqrMagnitude() < range * range;
+}
+
+bool BarrierInRange(engine::Vec3 pos, float range, bool flying) {
+  const BuildingManager* buildings = BuildingManager::Instance();
+  if (!buildings) return false;
+  float line = std::numeric_limits<float>::lowest();
+  if (!flying)
+    line = buildings->HighestBarrierY();
+  else if (const Building* capital = buildings->capital.Get())
+    line = capital->transform().position().y;
+  return line >= pos.y - kLineReach * range;
+}
+
+engine::Vec3 GetRandomPosInScreen() {
+  const ResolutionManager* screen = ResolutionManager::Instance();
+  engine::Scene* scene = ActiveScene::Get();
+  if (!screen || !scene) return {0.0f, 0.0f, 0.0f};
+  engine::Random& random = scene->random();
+  const float x = random.Range(screen->ScreenLeftEdge(), screen->ScreenRightEdge());
+  const float y = random.Range(screen->ScreenBottomEdge(), screen->ScreenTopEdge());
+  return {x, y, 0.0f};
+}
+
+const std::string& GetElectricShockSprite() {
+  const DataManager* data = DataManager::Instance();
+  engine::Scene* scene = ActiveScene::Get();
+  if (!data || !scene || data->dataSprite.ElectricShockSprite.empty()) return kNoSprite;
+  const auto& frames = data->dataSprite.ElectricShockSprite;
+  return frames[static_cast<size_t>(scene->random().Range(0, static_cast<int>(frames.size())))];
+}
+
+}  // namespace gorvo::Helper

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "combat/PoolingObject.h"
+
+namespace gorvo {
+
+// A pooled enemy projectile. Its flight and hits come with the enemy attackers; the
+// bullet-clearing cast needs only ImpactObstacle.
+class EnemyBullet : public PoolingObject {
+ public:
+  bool piecring = false;  // piercing: survives hits and obstacles
+
+  // Ends as if it had struck an obstacle: back to the pool unless piercing.
+  virtual void ImpactObstacle();
+};
+
+}  // namespace gorvo

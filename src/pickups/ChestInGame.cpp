@@ -1,0 +1,14 @@
+#include "pickups/ChestInGame.h"
+
+#include "combat/SpawnHelpers.h"
+#include "engine/scene/Transform.h"
+
+namespace gorvo {
+
+void ChestInGame::Hit() {
+  if (InFreeList()) return;
+  if (fxChestExplose) Helper::SpawnEffect<PoolingObject>(fxChestExplose, transform().position(), nullptr, 1.0f);
+  Despawn();
+}
+
+}  // namespace gorvo
