@@ -70,7 +70,31 @@ Tween TweenManager::Create(Kind kind, Handle target, float duration) {
   r.duration = SanitizedDuration(duration);
   r.serial = nextSerial_++;
   ++activeCount_;
+  LinkToTarget(index);
   return Tween(*this, {index, generation});
+}
+
+void TweenManager::LinkToTarget(std::uint32_t index) {
+  Record& r = RecordAt(index);
+  const std::uint32_t key = r.target.index;
+  if (key == 0) return;
+  if (key >= targetHead_.size()) targetHead_.resize(key + 1, 0);  // grows only with new objects
+  r.prevOfTarget = 0;
+  r.nextOfTarget = targetHead_[key];
+  if (r.nextOfTarget != 0) RecordAt(r.nextOfTarget).prevOfTarget = index;
+  targetHead_[key] = index;
+}
+
+void TweenManager::UnlinkFromTarget(std::uint32_t index) {
+  Record& r = RecordAt(index);
+  const std::uint32_t key = r.target.index;
+  if (key == 0 || key >= targetHead_.size()) return;
+  if (r.prevOfTarget != 0)
+    RecordAt(r.prevOfTarget).nextOfTarget = r.nextOfTarget;
+  else if (targetHead_[key] == index)
+    targetHead_[key] = r.nextOfTarget;
+  if (r.nextOfTarget != 0) RecordAt(r.nextOfTarget).prevOfTarget = r.prevOfTarget;
+  r.prevOfTarget = r.nextOfTarget = 0;
 }
 
 Tween TweenManager::CreateTransform(Kind kind, GameObject& target, Vec3 to, float duration) {
@@ -205,7 +229,27 @@ int TweenManager::KillMatching(Match match, bool complete) {
 }
 
 int TweenManager::KillTarget(Handle target, bool complete) {
-  return KillMatching([target](const Record& r) { return r.target == target; }, complete);
+  if (target.index == 0 || target.index >= targetHead_.size()) return 0;
+  // Collected first: completions may kill or create tweens of this target while we go, and
+  // may kill another target's (a nested call uses the scratch beyond our range).
+  const std::uint64_t bornBefore = nextSerial_;
+  const size_t first = killScratch_.size();
+  for (std::uint32_t i = targetHead_[target.index]; i != 0; i = RecordAt(i).nextOfTarget)
+    if (RecordAt(i).target == target) killScratch_.push_back(i);
+  const size_t last = killScratch_.size();
+  int killed = 0;
+  for (size_t k = first; k < last; ++k) {
+    const std::uint32_t i = killScratch_[k];
+    const Record& r = RecordAt(i);
+    if (r.state == State::Free || r.serial >= bornBefore || !(r.target == target)) continue;
+    ++killed;
+    if (complete)
+      Complete(i);
+    else
+      Release(i);
+  }
+  killScratch_.resize(first);
+  return killed;
 }
 
 void TweenManager::KillAll(bool complete) {
@@ -221,6 +265,7 @@ void TweenManager::Resume(TweenId id) {
 }
 
 void TweenManager::Release(std::uint32_t index) {
+  UnlinkFromTarget(index);
   Record& r = RecordAt(index);
   r.state = State::Free;
   ++r.generation;

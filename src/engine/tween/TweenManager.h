@@ -132,6 +132,10 @@ class TweenManager {
     bool fromGetter = false;
     bool alphaOnly = false;
     bool recyclePending = false;  // killed inside its own callback
+    // The tweens of one target form a list, so killing them (every pooled despawn does) costs
+    // the target's tweens, not every slot. 0 ends the list.
+    std::uint32_t prevOfTarget = 0;
+    std::uint32_t nextOfTarget = 0;
   };
   struct Extras {
     std::function<void()> onUpdate;
@@ -169,6 +173,8 @@ class TweenManager {
   void Complete(std::uint32_t index);
   void Finish(std::uint32_t index);
   void Release(std::uint32_t index);
+  void LinkToTarget(std::uint32_t index);
+  void UnlinkFromTarget(std::uint32_t index);
   void Recycle(std::uint32_t index);
   template <typename Call>
   bool RunCallback(std::uint32_t index, Call&& call);
@@ -180,6 +186,8 @@ class TweenManager {
   std::vector<std::unique_ptr<Extras[]>> extras_;
   std::vector<std::uint32_t> freeSlots_;
   std::uint32_t slotCount_ = 1;  // slot 0 is the null id
+  std::vector<std::uint32_t> targetHead_;  // by the target's handle index: first tween, or 0
+  std::vector<std::uint32_t> killScratch_;
   std::uint64_t nextSerial_ = 0;
   std::size_t activeCount_ = 0;
 };

@@ -202,6 +202,20 @@ TEST_F(TweenManagerTest, KillTargetTakesOnlyThatTargetsTweens) {
   EXPECT_EQ(tweens.KillTarget(Ref<GameObject>(go).handle()), 0);
 }
 
+TEST_F(TweenManagerTest, CompletionsDuringKillTargetMayKillOtherTargetsAndStartNewTweens) {
+  GameObject* other = scene.CreateObject("other");
+  const TweenId otherTween = tweens.Move(*other, {1, 0, 0}, 1.0f);
+  TweenId reborn;
+  tweens.Move(*go, {1, 0, 0}, 1.0f).OnComplete([&] { tweens.KillTarget(*other); });
+  tweens.Scale(*go, {2, 2, 2}, 1.0f).OnComplete([&] { reborn = tweens.Move(*go, {5, 0, 0}, 1.0f); });
+  tweens.Rotate(*go, 90.0f, 1.0f);
+  EXPECT_EQ(tweens.KillTarget(*go, true), 3);
+  EXPECT_FALSE(tweens.IsActive(otherTween));
+  EXPECT_TRUE(tweens.IsActive(reborn)) << "made during the sweep, so it survives it";
+  EXPECT_EQ(tweens.KillTarget(*go), 1);
+  EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
 TEST_F(TweenManagerTest, CallbacksMayKillAndCreateTweensDuringAdvance) {
   int completions = 0;
   TweenId self;
