@@ -23,9 +23,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,7 +127,8 @@ class BenchScene {
 
   void DrawQueries() {
     for (Vec2& c : circles) c = {rng_.Range(0.0f, map.x), rng_.Range(0.0f, map.y)};
-    for (Ray& r : rays) r = {{rng_.Range(0.0f, map.x), rng_.Range(0.0f, map.y)}, Rotate({1, 0}, rng_.Range(0.0f, 360.0f))};
+    for (Ray& r : rays)
+      r = {{rng_.Range(0.0f, map.x), rng_.Range(0.0f, map.y)}, Rotate({1, 0}, rng_.Range(0.0f, 360.0f))};
   }
 
   Random rng_;
@@ -135,9 +136,9 @@ class BenchScene {
 
 // What one step produced. The counts always; the rest only when recording, in body ids.
 struct StepOutput {
-  std::int64_t enters = 0, stays = 0, exits = 0;  // summed over steps
-  std::vector<std::uint64_t> touching;            // PairKey of the trigger pairs overlapping now, sorted
-  std::vector<std::vector<std::uint32_t>> circles;                  // per query, ascending ids
+  std::int64_t enters = 0, stays = 0, exits = 0;    // summed over steps
+  std::vector<std::uint64_t> touching;              // PairKey of the trigger pairs overlapping now, sorted
+  std::vector<std::vector<std::uint32_t>> circles;  // per query, ascending ids
   std::vector<std::vector<std::pair<float, std::uint32_t>>> rays;  // per ray, (distance, id) ascending
 };
 
@@ -416,7 +417,8 @@ class BruteBackend final : public Backend {
       RayHit hit;
       const Vec2 direction = scene.rays[r].direction.Normalized();  // as PhysicsWorld does, to the bit
       for (size_t i = 0; i < n; ++i)
-        if ((layerBits_[i] & scene.rayMask) != 0 && RayCast(shapes_[i], scene.rays[r].origin, direction, kRayLength, hit))
+        if ((layerBits_[i] & scene.rayMask) != 0 &&
+            RayCast(shapes_[i], scene.rays[r].origin, direction, kRayLength, hit))
           rayHits_.push_back({hit.distance, static_cast<std::uint32_t>(i)});
       std::sort(rayHits_.begin(), rayHits_.end());
       checksum += rayHits_.size();
@@ -607,15 +609,18 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// One step of `backend` on the next state of `scene`; the seconds it took, and the heap
-// allocations it made added to `allocations`.
-double TimedStep(BenchScene& scene, Backend& backend, std::uint64_t& allocations) {
+struct StepCost {
+  double seconds;
+  std::uint64_t allocations;  // through operator new (Box2D's own allocator is not counted)
+};
+
+// One step of `backend` on the next state of `scene`.
+StepCost TimedStep(BenchScene& scene, Backend& backend) {
   const auto start = Clock::now();
   const std::uint64_t before = gorvo::bench::AllocationCount();
   scene.Advance();
   backend.Step(scene, false);
-  allocations += gorvo::bench::AllocationCount() - before;
-  return Seconds(Clock::now() - start);
+  return {Seconds(Clock::now() - start), gorvo::bench::AllocationCount() - before};
 }
 
 // The ours runs also step a Box2D peer on a scene of its own, one step every kPeerEvery,
@@ -636,21 +641,21 @@ void BM_CollisionStep(benchmark::State& state, Variant variant) {
     peerScene = std::make_unique<BenchScene>(load);
     peer = MakeBackend(Variant::Box2D, *peerScene);
   }
-  std::uint64_t allocations = 0;
   for (int i = 0; i < 30; ++i) {  // warm up: every buffer reaches its steady size
-    TimedStep(scene, *backend, allocations);
-    if (peer) TimedStep(*peerScene, *peer, allocations);
+    TimedStep(scene, *backend);
+    if (peer) TimedStep(*peerScene, *peer);
   }
   backend->out = {};
-  allocations = 0;
-  std::uint64_t peerAllocations = 0;
+  std::uint64_t allocations = 0;
   std::int64_t steps = 0, peerSteps = 0;
   double seconds = 0, peerSeconds = 0;
   for (auto _ : state) {
-    seconds += TimedStep(scene, *backend, allocations);
+    const StepCost cost = TimedStep(scene, *backend);
+    seconds += cost.seconds;
+    allocations += cost.allocations;
     if (peer && ++steps % kPeerEvery == 0) {
       state.PauseTiming();
-      peerSeconds += TimedStep(*peerScene, *peer, peerAllocations);
+      peerSeconds += TimedStep(*peerScene, *peer).seconds;
       ++peerSteps;
       state.ResumeTiming();
     }
@@ -662,8 +667,9 @@ void BM_CollisionStep(benchmark::State& state, Variant variant) {
   const StepOutput totals = backend->out;
   scene.Advance();
   backend->Step(scene, true);
-  const Variant refVariant =
-      BruteRuns(load) && variant != Variant::Brute ? Variant::Brute : variant == Variant::Ours ? Variant::Box2D : Variant::Ours;
+  const Variant refVariant = BruteRuns(load) && variant != Variant::Brute ? Variant::Brute
+                             : variant == Variant::Ours                   ? Variant::Box2D
+                                                                          : Variant::Ours;
   std::unique_ptr<Backend> reference = MakeBackend(refVariant, scene);
   reference->Step(scene, true);
   Agreement agreement(scene, variant != Variant::Box2D && refVariant != Variant::Box2D);
@@ -672,8 +678,7 @@ void BM_CollisionStep(benchmark::State& state, Variant variant) {
 
   const double colliders = static_cast<double>(scene.bodies.size());
   state.counters["colliders"] = colliders;
-  state.counters["ns_per_collider"] =
-      benchmark::Counter(colliders * static_cast<double>(steps) / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_collider"] = seconds / static_cast<double>(steps) / colliders * 1e9;
   state.counters["trigger_pairs"] = static_cast<double>(totals.enters + totals.stays) / static_cast<double>(steps);
   state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
   if (peerSteps > 0)

@@ -20,22 +20,21 @@ struct ColliderShape {
 
   // At the transform's world position, z rotation and lossy scale. A circle's radius grows by
   // the larger of |scale.x| and |scale.y|, so it covers the scaled circle's width.
-  Shape2D ToWorld(const Transform& transform) const;
+  Shape2D ToWorld(const Transform& transform) const {
+    // A root's world values are its local ones, read inline: the world reads thousands a step.
+    const bool root = transform.parent() == nullptr;
+    const Vec3 s = root ? transform.localScale() : transform.lossyScale();
+    Vec2 center;
+    if (offset != Vec2{})
+      center = transform.TransformPoint(Vec3(offset)).xy();
+    else
+      center = root ? transform.localPosition().xy() : transform.position().xy();
+    if (kind == Shape2D::Kind::Circle)
+      return Shape2D::Circle(center, size.x * std::max(std::fabs(s.x), std::fabs(s.y)));
+    const float degrees = root ? transform.localRotationZ() : transform.rotationZ();
+    return Shape2D::Box(center, {size.x * std::fabs(s.x), size.y * std::fabs(s.y)}, degrees);
+  }
 };
-
-inline Shape2D ColliderShape::ToWorld(const Transform& transform) const {
-  // A root's world values are its local ones, read inline: the world reads thousands a step.
-  const bool root = transform.parent() == nullptr;
-  const Vec3 s = root ? transform.localScale() : transform.lossyScale();
-  Vec2 center;
-  if (offset != Vec2{})
-    center = transform.TransformPoint(Vec3(offset)).xy();
-  else
-    center = root ? transform.localPosition().xy() : transform.position().xy();
-  if (kind == Shape2D::Kind::Circle) return Shape2D::Circle(center, size.x * std::max(std::fabs(s.x), std::fabs(s.y)));
-  const float degrees = root ? transform.localRotationZ() : transform.rotationZ();
-  return Shape2D::Box(center, {size.x * std::fabs(s.x), size.y * std::fabs(s.y)}, degrees);
-}
 
 // Base of the shapes the scene's collision world knows. A collider takes part (queries, trigger
 // pairs) while it is active and enabled: it joins its scene's PhysicsWorld in OnEnable and
@@ -84,7 +83,7 @@ class Collider2D : public Component {
   void Changed();
 
   PhysicsWorld* world_ = nullptr;  // set while the collider is in a world
-  std::uint32_t proxy_ = 0;         // its slot there while world_ is set
+  std::uint32_t proxy_ = 0;        // its slot there while world_ is set
   ColliderShape shape_;
   bool isTrigger_ = false;
 };

@@ -18,8 +18,8 @@ struct ColliderProxy {
   // which runs before it can be deleted, and the world clears this right after.
   Collider2D* collider = nullptr;
   const GameObject* object = nullptr;
-  ColliderShape local;       // the collider's, copied when it joins or changes
-  LayerMask layerBit = 0;    // 0 for a layer the table does not have
+  ColliderShape local;     // the collider's, copied when it joins or changes
+  LayerMask layerBit = 0;  // 0 for a layer the table does not have
   LayerMask collidesWith = 0;
   bool trigger = false;
 };

@@ -67,37 +67,24 @@ void PhysicsWorld::Add(Collider2D& collider) {
   ++colliderCount_;
 }
 
-void PhysicsWorld::Remove(Collider2D& collider) {
+void PhysicsWorld::Leave(Collider2D& collider, bool exits) {
   const std::uint32_t id = collider.proxy_;
   // Unlinked first: a callback below may enable the collider again, into a fresh slot.
   collider.world_ = nullptr;
   state_[id] &= static_cast<std::uint8_t>(~kLive);
   --colliderCount_;
-  if (tearingDown_)
-    triggers_.DropPairsOf(id);
-  else
+  if (exits)
     triggers_.EndPairsOf(id);
-  Release(id);
-}
-
-void PhysicsWorld::Forget(Collider2D& collider) {
-  const std::uint32_t id = collider.proxy_;
-  collider.world_ = nullptr;
-  state_[id] &= static_cast<std::uint8_t>(~kLive);
-  --colliderCount_;
-  triggers_.DropPairsOf(id);
-  Release(id);
+  else
+    triggers_.DropPairsOf(id);
+  // The old grid may still list the slot; it is reused only once the grid has been rebuilt.
+  proxies_[id].collider = nullptr;
+  released_.push_back(id);
 }
 
 void PhysicsWorld::BeginTeardown() {
   tearingDown_ = true;
   triggers_.Clear();
-}
-
-void PhysicsWorld::Release(std::uint32_t id) {
-  // The old grid may still list the slot; it is reused only once the grid has been rebuilt.
-  proxies_[id].collider = nullptr;
-  released_.push_back(id);
 }
 
 void PhysicsWorld::Refresh(Collider2D& collider) {
@@ -168,7 +155,7 @@ void PhysicsWorld::SyncTransforms() {
 // ---- trigger pairs
 
 void PhysicsWorld::FixedStep(float /*fixedDeltaTime*/) {
-  if (triggers_.dispatching()) {
+  if (triggers_.busy()) {
     Log::Error("PhysicsWorld: FixedStep called from a trigger callback; ignored");
     return;
   }
@@ -221,8 +208,7 @@ int PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, st
   return OverlapShapeAll(Shape2D::Circle(center, radius), mask, out);
 }
 
-int PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float degrees, LayerMask mask,
-                                std::vector<Collider2D*>& out) {
+int PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float degrees, LayerMask mask, std::vector<Collider2D*>& out) {
   return OverlapShapeAll(Shape2D::Box(center, size, degrees), mask, out);
 }
 

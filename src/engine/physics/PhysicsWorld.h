@@ -40,7 +40,7 @@ class PhysicsWorld final : public IFixedStepSystem {
   // wider than two cells are tested by every query (keep them few, or raise the cell size).
   static constexpr float kDefaultCellSize = 2.0f;
 
-  PhysicsWorld() = default;
+  PhysicsWorld() { SetLayers(PhysicsLayers()); }
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -76,15 +76,17 @@ class PhysicsWorld final : public IFixedStepSystem {
   friend class Collider2D;
 
   void Add(Collider2D& collider);
-  void Remove(Collider2D& collider);
+  // From its OnDisable: its pairs end with their exits (none once the scene is going).
+  void Remove(Collider2D& collider) { Leave(collider, !tearingDown_); }
   void Refresh(Collider2D& collider);
-  void Forget(Collider2D& collider);
+  // From its destructor when OnDisable never ran: its pairs end without a word.
+  void Forget(Collider2D& collider) { Leave(collider, false); }
+  void Leave(Collider2D& collider, bool exits);
   void ColliderDestroyed(const Collider2D& collider) { triggers_.ColliderDestroyed(collider); }
 
   // Reads the collider's shape and its object's layer again.
   void Capture(std::uint32_t id);
   void ReadLayer(ColliderProxy& proxy) const;
-  void Release(std::uint32_t id);
   // The live colliders in `mask` that overlap the shape, in result order, into `hits`.
   void Gather(const Shape2D& shape, LayerMask mask, std::vector<Collider2D*>& hits);
   void FindTriggerPairs();
@@ -96,18 +98,18 @@ class PhysicsWorld final : public IFixedStepSystem {
 
   PhysicsLayers layers_;
   // From layers_, by layer index: its bit (0 past the table) and the layers it collides with.
-  std::array<LayerMask, PhysicsLayers::kMaxLayers> bitOf_{1};
-  std::array<LayerMask, PhysicsLayers::kMaxLayers> collidesOf_{1};
+  std::array<LayerMask, PhysicsLayers::kMaxLayers> bitOf_{};
+  std::array<LayerMask, PhysicsLayers::kMaxLayers> collidesOf_{};
   float cellSize_ = kDefaultCellSize;
   // By slot:
   std::vector<ColliderProxy> proxies_;
-  std::vector<Shape2D> shapes_;               // as last read; for circles, only while loose
-  std::vector<Aabb> bounds_;                  // of shapes_, likewise
-  std::vector<const GameObject*> objects_;    // the colliders' objects, apart for the pair walk
-  std::vector<std::uint8_t> state_;           // kLive, kLoose
+  std::vector<Shape2D> shapes_;             // as last read; for circles, only while loose
+  std::vector<Aabb> bounds_;                // of shapes_, likewise
+  std::vector<const GameObject*> objects_;  // the colliders' objects, apart for the pair walk
+  std::vector<std::uint8_t> state_;         // kLive, kLoose
   std::vector<std::uint32_t> freeSlots_;
-  std::vector<std::uint32_t> released_;     // left since the grid was built; free after the rebuild
-  std::vector<std::uint32_t> loose_;        // joined or changed since the grid was built
+  std::vector<std::uint32_t> released_;  // left since the grid was built; free after the rebuild
+  std::vector<std::uint32_t> loose_;     // joined or changed since the grid was built
   SpatialGrid grid_;
   TriggerTracker triggers_;
   std::vector<std::uint64_t> overlapping_;  // this step's trigger pairs, sorted

@@ -102,12 +102,12 @@ class SpatialGrid {
   int rows_ = 0;
   size_t cells_ = 0;
   LayerMask binnedLayers_ = 0;
-  std::array<int, PhysicsLayers::kMaxLayers> slotOf_{};      // layer -> its block of cells
-  std::array<float, PhysicsLayers::kMaxLayers> reachOf_{};   // layer -> widest binned half-extent
-  std::vector<std::uint32_t> cellStart_;  // slots x cells + 1 offsets into binned_
-  std::vector<Entry> input_;              // while building: the entries to bin, in Add order
-  std::vector<std::uint32_t> keyOf_;      // while building: each input entry's slot x cells + cell
-  std::vector<Entry> binned_;  // the first binnedCount_ are this build's
+  std::array<int, PhysicsLayers::kMaxLayers> slotOf_{};     // layer -> its block of cells
+  std::array<float, PhysicsLayers::kMaxLayers> reachOf_{};  // layer -> widest binned half-extent
+  std::vector<std::uint32_t> cellStart_;                    // slots x cells + 1 offsets into binned_
+  std::vector<Entry> input_;                                // while building: the entries to bin, in Add order
+  std::vector<std::uint32_t> keyOf_;                        // while building: each input entry's slot x cells + cell
+  std::vector<Entry> binned_;                               // the first binnedCount_ are this build's
   size_t binnedCount_ = 0;
   std::vector<Entry> oversized_;
 };
@@ -171,8 +171,7 @@ void SpatialGrid::ForEachAlongRay(Vec2 origin, Vec2 direction, float maxDistance
 }
 
 template <typename Visit>
-void SpatialGrid::WalkRay(int slot, float reach, Vec2 origin, Vec2 direction, float maxDistance,
-                          Visit& visit) const {
+void SpatialGrid::WalkRay(int slot, float reach, Vec2 origin, Vec2 direction, float maxDistance, Visit& visit) const {
   // Clip the segment to the area where a centre within reach may lie (slab test), then walk it
   // one row at a time, visiting the columns (contiguous in memory) that the segment spans
   // there, widened by reach. Rows and columns go the way the ray goes, so hits come roughly

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 
 namespace gorvo::engine {
 
 void TriggerTracker::Step(std::span<const std::uint64_t> overlapping, std::span<const ColliderProxy> proxies) {
-  if (dispatching_ || !exitsOnTheirWay_.empty()) {
-    Log::Error("PhysicsWorld: a trigger callback started another physics step; ignored");
-    return;
-  }
   if (pairsOfProxy_.size() < proxies.size()) pairsOfProxy_.resize(proxies.size());
 
   // Merge the last step's pairs with the overlapping ones, both sorted by key.
@@ -78,7 +73,8 @@ void TriggerTracker::IndexByHighSlot() {
   for (size_t s = 0; s < slots; ++s) highStart_[s + 1] += highStart_[s];
   byHigh_.resize(pairs_.size());
   // highStart_ doubles as the fill cursor, one slot behind; shifted back into place after.
-  for (size_t k = 0; k < pairs_.size(); ++k) byHigh_[highStart_[PairHigh(pairs_[k].key)]++] = static_cast<std::uint32_t>(k);
+  for (size_t k = 0; k < pairs_.size(); ++k)
+    byHigh_[highStart_[PairHigh(pairs_[k].key)]++] = static_cast<std::uint32_t>(k);
   for (size_t s = slots; s > 0; --s) highStart_[s] = highStart_[s - 1];
   highStart_[0] = 0;
 }
@@ -91,7 +87,8 @@ void TriggerTracker::ForEachPairOf(std::uint32_t proxy, Visit visit) {
   if (proxy + 1 < highStart_.size())
     for (std::uint32_t k = highStart_[proxy]; k < highStart_[proxy + 1]; ++k) visit(byHigh_[k]);
   const std::uint64_t first = std::uint64_t{proxy} << 32;
-  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), first, [](const Pair& p, std::uint64_t key) { return p.key < key; });
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), first,
+                             [](const Pair& p, std::uint64_t key) { return p.key < key; });
   for (size_t k = static_cast<size_t>(it - pairs_.begin()); k < pairs_.size() && PairLow(pairs_[k].key) == proxy; ++k)
     visit(k);
 }
@@ -148,7 +145,8 @@ void TriggerTracker::Deliver(size_t index, Phase phase) {
       if (pairs_[index].dead) return;
       if (c >= object->components().size()) break;
       // Counted before the call, so that an exit sent from inside it reaches this one too.
-      if (phase == Phase::Enter) pairs_[index].reached[side] = static_cast<std::uint16_t>(std::min<size_t>(c + 1, kAll - 1));
+      if (phase == Phase::Enter)
+        pairs_[index].reached[side] = static_cast<std::uint16_t>(std::min<size_t>(c + 1, kAll - 1));
       Component* target = object->components()[c].get();
       if (target == self || !target->isActiveAndEnabled()) continue;
       if (phase == Phase::Enter)

@@ -25,7 +25,7 @@ class GameObject;
 // component that becomes active while a pair lasts hears its stays and exit without its enter.
 class TriggerTracker {
  public:
-  // `overlapping` holds the PairKeys overlapping now, sorted and unique.
+  // `overlapping` holds the PairKeys overlapping now, sorted and unique. Not while busy().
   void Step(std::span<const std::uint64_t> overlapping, std::span<const ColliderProxy> proxies);
   void EndPairsOf(std::uint32_t proxy);
   // Ends the slot's pairs without any callback (for a collider destroyed without OnDisable).
@@ -35,7 +35,8 @@ class TriggerTracker {
   // Finishes the exits on their way that name this collider, while it still exists.
   void ColliderDestroyed(const Collider2D& collider);
 
-  bool dispatching() const { return dispatching_; }
+  // Delivering: a step's events, or exits from a collider leaving.
+  bool busy() const { return dispatching_ || !exitsOnTheirWay_.empty(); }
   size_t pairCount() const;  // pairs not yet ended
 
  private:

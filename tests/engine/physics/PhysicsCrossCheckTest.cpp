@@ -33,7 +33,9 @@ class PairLog : public Component {
     std::erase_if(inside_, [this](const std::pair<int, int>& p) { return p.first == index_; });
   }
 
-  void OnTriggerEnter2D(Collider2D& other) override { faults_ += inside_.insert({index_, IndexOf(other)}).second ? 0 : 1; }
+  void OnTriggerEnter2D(Collider2D& other) override {
+    faults_ += inside_.insert({index_, IndexOf(other)}).second ? 0 : 1;
+  }
   void OnTriggerStay2D(Collider2D& other) override { faults_ += inside_.count({index_, IndexOf(other)}) ? 0 : 1; }
   void OnTriggerExit2D(Collider2D& other) override { faults_ += inside_.erase({index_, IndexOf(other)}) ? 0 : 1; }
 

@@ -16,19 +16,21 @@ TEST(PhysicsLayers, TheShippedTableHasTheGamesLayersAndMatrix) {
   const Result<PhysicsLayers> loaded = LoadPhysicsLayers(GORVO_SOURCE_DIR "/assets");
   ASSERT_TRUE(loaded.ok()) << loaded.error();
   const PhysicsLayers& t = loaded.value();
-  EXPECT_EQ(t.names(), (std::vector<std::string>{"Default", "Player", "Enemy", "Building", "EnemyBullet",
-                                                 "PlayerBullet", "Obstacle", "EnemyImpactZone",
-                                                 "BlockPlayerAndEnemy", "FlyingEnemy"}));
+  EXPECT_EQ(t.names(),
+            (std::vector<std::string>{"Default", "Player", "Enemy", "Building", "EnemyBullet", "PlayerBullet",
+                                      "Obstacle", "EnemyImpactZone", "BlockPlayerAndEnemy", "FlyingEnemy"}));
   struct Pair {
     const char* a;
     const char* b;
     bool collide;
   };
   const Pair pairs[] = {
-      {"PlayerBullet", "Enemy", true},      {"PlayerBullet", "FlyingEnemy", true}, {"EnemyBullet", "Player", true},
-      {"EnemyBullet", "Building", true},    {"Default", "Player", true},           {"EnemyImpactZone", "Player", true},
-      {"PlayerBullet", "Player", false},    {"EnemyBullet", "Enemy", false},       {"Enemy", "Enemy", false},
-      {"PlayerBullet", "PlayerBullet", false}, {"Default", "Enemy", false},
+      {"PlayerBullet", "Enemy", true},   {"PlayerBullet", "FlyingEnemy", true},
+      {"EnemyBullet", "Player", true},   {"EnemyBullet", "Building", true},
+      {"Default", "Player", true},       {"EnemyImpactZone", "Player", true},
+      {"PlayerBullet", "Player", false}, {"EnemyBullet", "Enemy", false},
+      {"Enemy", "Enemy", false},         {"PlayerBullet", "PlayerBullet", false},
+      {"Default", "Enemy", false},
   };
   for (const Pair& p : pairs) {
     EXPECT_EQ(t.Collide(t.NameToLayer(p.a), t.NameToLayer(p.b)), p.collide) << p.a << " / " << p.b;

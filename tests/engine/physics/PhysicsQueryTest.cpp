@@ -69,8 +69,8 @@ TEST_F(PhysicsQuery, ResultsComeInGridWalkOrder) {
   AddCircle(scene_, "default", {29, 0}, 0.5f, kDefault);
   scene_.Tick(kStep);
   AddCircle(scene_, "late", {-40, 0}, 0.5f, kDefault);
-  EXPECT_EQ(Box({0, 0}, {90, 2}, 0), (Names{"default", "c11", "c10", "c9", "c8", "c7", "c6", "c5", "c4", "c3", "c2",
-                                            "c1", "c0", "late"}));
+  EXPECT_EQ(Box({0, 0}, {90, 2}, 0),
+            (Names{"default", "c11", "c10", "c9", "c8", "c7", "c6", "c5", "c4", "c3", "c2", "c1", "c0", "late"}));
   EXPECT_EQ(NameOf(world().OverlapCircle({-25, 0}, 6, PhysicsLayers::Bit(kEnemy))), "c11");
 }
 

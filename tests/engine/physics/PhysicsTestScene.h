@@ -14,8 +14,8 @@ namespace gorvo::engine::test {
 
 inline constexpr double kStep = 0.02;  // one Tick = exactly one physics step
 
-inline GameObject* MakeObject(Scene& scene, const std::string& name, Vec2 position, int layer = 0,
-                              float degrees = 0.0f, Vec2 scale = {1, 1}) {
+inline GameObject* MakeObject(Scene& scene, const std::string& name, Vec2 position, int layer = 0, float degrees = 0.0f,
+                              Vec2 scale = {1, 1}) {
   GameObject* o = scene.CreateObject(name);
   o->transform().SetPosition(position);
   o->transform().SetLocalRotationZ(degrees);
@@ -24,8 +24,8 @@ inline GameObject* MakeObject(Scene& scene, const std::string& name, Vec2 positi
   return o;
 }
 
-inline CircleCollider2D* AddCircle(Scene& scene, const std::string& name, Vec2 position, float radius,
-                                   int layer = 0, bool trigger = false) {
+inline CircleCollider2D* AddCircle(Scene& scene, const std::string& name, Vec2 position, float radius, int layer = 0,
+                                   bool trigger = false) {
   return MakeObject(scene, name, position, layer)->AddComponent<CircleCollider2D>(radius, Vec2{}, trigger);
 }
 

@@ -69,18 +69,30 @@ class Chaotic : public Component {
     GameObject* self = gameObject();
     GameObject* them = other.gameObject();
     switch (chaos_.rng.Range(0, 9)) {
-      case 0: other.SetEnabled(false), chaos_.parked.emplace_back(them); break;
-      case 1: them->SetActive(false), chaos_.parked.emplace_back(them); break;
+      case 0:
+        other.SetEnabled(false), chaos_.parked.emplace_back(them);
+        break;
+      case 1:
+        them->SetActive(false), chaos_.parked.emplace_back(them);
+        break;
       case 2:
         if (Direct())
           scene.DestroyImmediate(them);
         else
           scene.Destroy(them);
         break;
-      case 3: scene.Destroy(them); break;
-      case 4: self->GetComponent<Collider2D>()->SetEnabled(false), chaos_.parked.emplace_back(self); break;
-      case 5: other.transform().SetPosition(Vec3{chaos_.rng.Range(-5.0f, 5.0f), chaos_.rng.Range(-5.0f, 5.0f)}); break;
-      case 6: self->AddComponent<Filler>(); break;  // the list being walked grows
+      case 3:
+        scene.Destroy(them);
+        break;
+      case 4:
+        self->GetComponent<Collider2D>()->SetEnabled(false), chaos_.parked.emplace_back(self);
+        break;
+      case 5:
+        other.transform().SetPosition(Vec3{chaos_.rng.Range(-5.0f, 5.0f), chaos_.rng.Range(-5.0f, 5.0f)});
+        break;
+      case 6:
+        self->AddComponent<Filler>();
+        break;  // the list being walked grows
       case 7: {
         Collider2D* c = self->GetComponent<Collider2D>();
         c->SetEnabled(false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PhysicsTestScene.h"
+#include "engine/base/Log.h"
 
 using namespace gorvo::engine;
 using namespace gorvo::engine::test;
@@ -13,11 +14,11 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-// Writes "<object>:<Enter|Stay|Exit> <other object>" for every trigger hook it receives and
-// runs an optional action from inside the hook.
+// Writes "<object><tag>:<Enter|Stay|Exit> <other object>" for every trigger hook it receives
+// and runs an optional action from inside the hook.
 class Recorder : public Component {
  public:
-  explicit Recorder(Journal& journal) : journal_(journal) {}
+  explicit Recorder(Journal& journal, std::string tag = {}) : journal_(journal), tag_(std::move(tag)) {}
 
   std::function<void(const char* hook, Collider2D& other)> action;
 
@@ -27,10 +28,11 @@ class Recorder : public Component {
 
  private:
   void Note(const char* hook, Collider2D& other) {
-    journal_.push_back(gameObject()->name() + ":" + hook + " " + NameOf(&other));
+    journal_.push_back(gameObject()->name() + tag_ + ":" + hook + " " + NameOf(&other));
     if (action) action(hook, other);
   }
   Journal& journal_;
+  std::string tag_;
 };
 
 enum Layer { kDefault = 0, kPlayer = 1, kEnemy = 2, kBullet = 3 };
@@ -108,13 +110,13 @@ TEST_F(TriggerEvents, OnlyPairsWithATriggerOnCollidingLayersGetEvents) {
 }
 
 TEST_F(TriggerEvents, EveryLiveComponentOfBothObjectsHearsInOrder) {
-  Recorder* first = Make("bullet", {0, 0}, kBullet);
-  Recorder* second = first->gameObject()->AddComponent<Recorder>(journal_);
-  Recorder* off = first->gameObject()->AddComponent<Recorder>(journal_);
-  off->SetEnabled(false);
+  GameObject* bullet = Make("bullet", {0, 0}, kBullet)->gameObject();
+  bullet->AddComponent<Recorder>(journal_, "#2");
+  bullet->AddComponent<Recorder>(journal_, "#off")->SetEnabled(false);
+  bullet->AddComponent<Recorder>(journal_, "#4");
   Make("enemy", {0.5f, 0}, kEnemy);
-  (void)second;
-  EXPECT_EQ(Step(), (Journal{"bullet:Enter enemy", "bullet:Enter enemy", "enemy:Enter bullet"}));
+  EXPECT_EQ(Step(),
+            (Journal{"bullet:Enter enemy", "bullet#2:Enter enemy", "bullet#4:Enter enemy", "enemy:Enter bullet"}));
 }
 
 // Ways a pair can end other than by moving apart. The exit comes at once, from the
@@ -124,15 +126,18 @@ TEST_F(TriggerEvents, EveryLiveComponentOfBothObjectsHearsInOrder) {
 struct EndCase {
   const char* name;
   std::function<void(Scene&, GameObject& enemy)> end;
-  Journal frame;  // what the frame of the end writes
+  Journal frame;                                   // what the frame of the end writes
   std::function<void(GameObject& enemy)> restore;  // null: the enemy is gone
 };
 
 const EndCase kEndCases[] = {
-    {"collider disabled", [](Scene&, GameObject& e) { e.GetComponent<Collider2D>()->SetEnabled(false); },
+    {"collider disabled",
+     [](Scene&, GameObject& e) { e.GetComponent<Collider2D>()->SetEnabled(false); },
      {"bullet:Exit enemy", "enemy:Exit bullet"},
      [](GameObject& e) { e.GetComponent<Collider2D>()->SetEnabled(true); }},
-    {"object deactivated", [](Scene&, GameObject& e) { e.SetActive(false); }, {"bullet:Exit enemy"},
+    {"object deactivated",
+     [](Scene&, GameObject& e) { e.SetActive(false); },
+     {"bullet:Exit enemy"},
      [](GameObject& e) { e.SetActive(true); }},
     {"parent deactivated",
      [](Scene& s, GameObject& e) {
@@ -140,13 +145,20 @@ const EndCase kEndCases[] = {
        e.transform().SetParent(&parent->transform());
        parent->SetActive(false);
      },
-     {"bullet:Exit enemy"}, [](GameObject& e) { e.transform().parent()->gameObject().SetActive(true); }},
-    {"object destroyed", [](Scene& s, GameObject& e) { s.Destroy(&e); },
-     {"bullet:Stay enemy", "enemy:Stay bullet", "bullet:Exit enemy"}, nullptr},
-    {"object destroyed at once", [](Scene& s, GameObject& e) { s.DestroyImmediate(&e); }, {"bullet:Exit enemy"},
+     {"bullet:Exit enemy"},
+     [](GameObject& e) { e.transform().parent()->gameObject().SetActive(true); }},
+    {"object destroyed",
+     [](Scene& s, GameObject& e) { s.Destroy(&e); },
+     {"bullet:Stay enemy", "enemy:Stay bullet", "bullet:Exit enemy"},
      nullptr},
-    {"collider component destroyed", [](Scene& s, GameObject& e) { s.Destroy(e.GetComponent<Collider2D>()); },
-     {"bullet:Stay enemy", "enemy:Stay bullet", "bullet:Exit enemy", "enemy:Exit bullet"}, nullptr},
+    {"object destroyed at once",
+     [](Scene& s, GameObject& e) { s.DestroyImmediate(&e); },
+     {"bullet:Exit enemy"},
+     nullptr},
+    {"collider component destroyed",
+     [](Scene& s, GameObject& e) { s.Destroy(e.GetComponent<Collider2D>()); },
+     {"bullet:Stay enemy", "enemy:Stay bullet", "bullet:Exit enemy", "enemy:Exit bullet"},
+     nullptr},
 };
 
 class TriggerPairEnd : public TriggerEvents, public testing::WithParamInterface<EndCase> {};
@@ -217,6 +229,17 @@ TEST_F(TriggerEvents, ACallbackMovingTheOtherAwayExitsAtTheNextStep) {
   };
   EXPECT_EQ(Step(), (Journal{"bullet:Enter enemy", "enemy:Enter bullet"}));
   EXPECT_EQ(Step(), (Journal{"bullet:Exit enemy", "enemy:Exit bullet"}));
+}
+
+TEST_F(TriggerEvents, AStepStartedFromACallbackIsRefused) {
+  Recorder* bullet = Make("bullet", {0, 0}, kBullet);
+  Make("enemy", {0.5f, 0}, kEnemy);
+  LogCapture log;
+  bullet->action = [this](const char*, Collider2D&) { scene_.physics().FixedStep(0.02f); };
+  EXPECT_EQ(Step(), (Journal{"bullet:Enter enemy", "enemy:Enter bullet"}));
+  EXPECT_TRUE(log.Contains("FixedStep called from a trigger callback"));
+  bullet->action = nullptr;
+  EXPECT_EQ(Step(), (Journal{"bullet:Stay enemy", "enemy:Stay bullet"}));
 }
 
 TEST_F(TriggerEvents, ATriggerTurnedIntoABodyExitsItsPairs) {
