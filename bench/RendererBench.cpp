@@ -2,16 +2,18 @@
 // full UI canvas (100 images, some filled, and 30 texts). Measured twice in one run for each
 // renderer: the batched SceneRenderer, and the same frame drawn with one SDL call per sprite,
 // glyph, rim and UI image (SDL_RenderCopy(Ex) for upright pictures, a one-quad
-// SDL_RenderGeometry for turned ones), as a renderer without batching or pre-scaled copies
-// would. The two must draw the same pixels; a run where they differ fails. Renderers: SDL's
-// software renderer (what headless runs and screenshots use) and OpenGL (Mesa's llvmpipe on a
-// machine without a GPU, standing in for the accelerated renderer a player gets), both with
-// SDL's command batching on, as the game runs them.
+// SDL_RenderGeometry for turned ones and filled images), as a renderer without batching or
+// pre-scaled copies would. The two must draw the same pixels (on OpenGL, to within a step of
+// rounding); a run where they differ fails. Renderers: SDL's software renderer (what headless
+// runs and screenshots use) and OpenGL (Mesa's llvmpipe on a machine without a GPU, standing in
+// for the accelerated renderer a player gets), both with SDL's command batching on, as the
+// game runs them.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -342,12 +344,12 @@ class PerSpriteRenderer {
 
   void DrawUiText(const UiDrawItem& item) {
     const Vec2 align = AlignmentFromTopLeft(item.alignment);
-    const TextBlock block{*item.content,
-                          item.fontSize * fonts_.lineSkipPerEm(),
-                          {item.center.x - item.size.x * 0.5f, item.center.y - item.size.y * 0.5f, item.size.x,
-                           item.size.y},
-                          {align.x, align.y},
-                          true};
+    const TextBlock block{
+        *item.content,
+        item.fontSize * fonts_.lineSkipPerEm(),
+        {item.center.x - item.size.x * 0.5f, item.center.y - item.size.y * 0.5f, item.size.x, item.size.y},
+        {align.x, align.y},
+        true};
     TextPainter::Layout(fonts_, block, 0.0f, layout_);
     DrawGlyphs(layout_.glyphs, ToSdl(item.color));
   }
@@ -409,10 +411,23 @@ std::vector<Uint32> ReadFrame(SDL_Renderer* renderer) {
   return pixels;
 }
 
-int CountDiffering(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
-  return n;
+// How two frames differ: pixels not the same, and the largest difference in any channel.
+struct FrameDifference {
+  int pixels = 0;
+  int most = 0;
+};
+
+FrameDifference Compare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+  FrameDifference d;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    ++d.pixels;
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int ca = static_cast<int>((a[i] >> shift) & 0xFF), cb = static_cast<int>((b[i] >> shift) & 0xFF);
+      d.most = std::max(d.most, std::abs(ca - cb));
+    }
+  }
+  return d;
 }
 
 // Seconds per frame of the per-sprite path, by backend, for the batched runs' speed-up.
@@ -466,27 +481,33 @@ void BM_RendererBatched(benchmark::State& state, Backend backend) {
   if (!f.ok) return state.SkipWithError(f.error.c_str());
   StressScene stress;
   gorvo::app::SceneRenderer renderer(f.renderer.get(), *f.atlas, *f.fonts);
+  // Before either is timed, the batched frame must be the per-sprite one: the first frame
+  // (nothing pre-scaled yet), the second (copies made) and the third (drawn from them). The
+  // software renderer must match pixel for pixel. OpenGL draws a copy as two triangles split
+  // along the other diagonal from a geometry quad's, which moves some pixels by one step of
+  // rounding; anything more fails there too.
+  const int tolerance = backend == Backend::Software ? 0 : 1;
+  int offByRounding = 0;
   {
-    // Before either is timed, the batched frame must be the per-sprite one, pixel for pixel:
-    // the first frame (nothing pre-scaled yet), the second (copies made) and the third (drawn
-    // from them).
     PerSpriteRenderer reference(f.renderer.get(), *f.atlas, *f.fonts);
     reference.Draw(stress.scene);
     const std::vector<Uint32> expected = ReadFrame(f.renderer.get());
     for (int frame = 1; frame <= 3; ++frame) {
       renderer.Draw(stress.scene, kWidth, kHeight);
-      const int differing = CountDiffering(expected, ReadFrame(f.renderer.get()));
-      if (differing > 0) {
+      const FrameDifference d = Compare(expected, ReadFrame(f.renderer.get()));
+      if (d.most > tolerance) {
         const std::string error = "batched frame " + std::to_string(frame) + " differs from the per-sprite one in " +
-                                  std::to_string(differing) + " pixels";
+                                  std::to_string(d.pixels) + " pixels, by up to " + std::to_string(d.most);
         return state.SkipWithError(error.c_str());
       }
+      offByRounding = std::max(offByRounding, d.pixels);
     }
   }
   MeasureFrames(
       state, backend, [&] { renderer.Draw(stress.scene, kWidth, kHeight); }, true);
   state.counters["draw_calls"] = renderer.stats().drawCalls;
   state.counters["drawn"] = renderer.stats().drawn + renderer.stats().uiDrawn;
+  state.counters["px_off_by_rounding"] = offByRounding;
 }
 
 // Per sprite first, so that the batched runs can report their speed-up measured in the same process.

@@ -154,7 +154,7 @@ void App::StartScene() {
   scene_ = std::make_unique<engine::Scene>(options_.seed);
   activeScene_ = std::make_unique<ActiveScene::Scope>(*scene_);
   pointers_ = std::make_unique<engine::EventSystem>(*scene_);
-  BuildDemoScene(*scene_);
+  BuildDemoScene(*scene_, paths_.assetsDir);
   StartMusic(*scene_);
 }
 
@@ -239,7 +239,7 @@ bool App::SaveScreenshot() {
 int App::RunWithoutVideo() {
   engine::Scene scene(options_.seed);
   ActiveScene::Scope active(scene);
-  BuildDemoScene(scene);
+  BuildDemoScene(scene, paths_.assetsDir);
   StartMusic(scene);
   for (int i = 0; i < options_.frames; ++i) scene.Tick(kFrameSeconds);
   std::printf("headless: ran %d frames (no video)\n", options_.frames);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/DemoHud.h"
 #include "app/DemoJoystick.h"
+#include "app/DemoPickups.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
@@ -27,6 +30,8 @@ namespace {
 constexpr float kMapHalfWidth = 10.0f;
 constexpr float kMapHalfHeight = 15.0f;
 constexpr float kTile = 2.0f;
+// Below everything else on the back layer, which effects lying on the ground sort by height.
+constexpr int kGroundOrder = -32000;
 
 // Lower on the map draws in front.
 int DepthOrder(float y) { return static_cast<int>(y * -1000.0f); }
@@ -117,79 +122,6 @@ class DemoChaser final : public Component {
   float phase_;
 };
 
-class DemoCoins;
-
-// Bobs over its shadow; when the hero comes near it bursts, counts, and reappears elsewhere.
-class DemoCoin final : public Component {
- public:
-  DemoCoin(DemoCoins& coins, SpriteRenderer* picture) : coins_(coins), picture_(picture) {}
-
- protected:
-  void Update() override;
-
- private:
-  DemoCoins& coins_;
-  SpriteRenderer* picture_;
-};
-
-// Owns what the coins share: the hero they wait for, the pick-up burst and the count shown
-// on the HUD. Scatters new coins near the hero on request, up to a cap.
-class DemoCoins final : public Component {
- public:
-  DemoCoins(Ref<GameObject> hero, ParticleEmitter* burst, Text* counter)
-      : hero_(hero), burst_(burst), counter_(counter) {}
-
-  GameObject* hero() const { return hero_.Get(); }
-
-  void Add(Vec2 at) {
-    if (count_ >= kMaxCoins) return;
-    ++count_;
-    GameObject* coin = scene().CreateObject("coin");
-    coin->transform().SetPosition(ClampToMap(at, 1.0f));
-    AddSprite(scene(), &coin->transform(), "shadow", {0.0f, 0.0f}, {0.6f, 0.22f}, "BackGround", 1);
-    SpriteRenderer* picture = AddSprite(scene(), &coin->transform(), "coin", {0.0f, 0.35f}, {0.7f, 0.7f}, "Object");
-    coin->AddComponent<DemoCoin>(*this, picture);
-  }
-
-  // Coins on a ring around the hero, out of its reach so they are seen before they are taken.
-  void Scatter(int n) {
-    GameObject* h = hero();
-    if (!h) return;
-    Random& random = scene().random();
-    for (int i = 0; i < n; ++i)
-      Add(h->transform().position().xy() + Rotate({random.Range(1.6f, 3.0f), 0.0f}, random.Range(0.0f, 360.0f)));
-  }
-
-  void Collect(Vec2 at) {
-    burst_->transform().SetPosition(at);
-    burst_->Emit(16);
-    ++collected_;
-    counter_->text = std::to_string(collected_);
-  }
-
- private:
-  static constexpr int kMaxCoins = 40;
-  Ref<GameObject> hero_;
-  ParticleEmitter* burst_;
-  Text* counter_;
-  int count_ = 0;
-  int collected_ = 0;
-};
-
-void DemoCoin::Update() {
-  const float t = static_cast<float>(scene().clock().time());
-  const float bob = 0.12f * std::sin(t * 4.0f + transform().position().x);
-  picture_->transform().SetLocalPosition({0.0f, 0.35f + bob});
-  picture_->SetSortingOrder(DepthOrder(transform().position().y));
-  GameObject* hero = coins_.hero();
-  if (!hero) return;
-  if (Vec2::Distance(hero->transform().position().xy(), transform().position().xy()) > 0.8f) return;
-  coins_.Collect(transform().position().xy());
-  Random& random = scene().random();
-  transform().SetPosition(
-      ClampToMap({random.Range(-kMapHalfWidth, kMapHalfWidth), random.Range(-kMapHalfHeight, kMapHalfHeight)}, 1.0f));
-}
-
 // A spark circling the hero, to show trails.
 class DemoOrbiter final : public Component {
  protected:
@@ -201,7 +133,7 @@ class DemoOrbiter final : public Component {
 
 }  // namespace
 
-void BuildDemoScene(Scene& scene) {
+void BuildDemoScene(Scene& scene, const std::filesystem::path& assetsDir) {
   const DemoHud hud = BuildDemoHud(scene);
 
   GameObject* ground = scene.CreateObject("ground");
@@ -209,7 +141,8 @@ void BuildDemoScene(Scene& scene) {
   int tile = 0;
   for (float y = -kMapHalfHeight + kTile / 2; y < kMapHalfHeight; y += kTile) {
     for (float x = -kMapHalfWidth + kTile / 2; x < kMapHalfWidth; x += kTile, ++tile) {
-      SpriteRenderer* r = AddSprite(scene, &ground->transform(), "ground", {x, y}, {kTile, kTile}, "BackGround");
+      SpriteRenderer* r =
+          AddSprite(scene, &ground->transform(), "ground", {x, y}, {kTile, kTile}, "BackGround", kGroundOrder);
       r->SetFlipX((tile * 7 + tile / 3) % 2 == 1);
       r->SetFlipY((tile * 5 / 2) % 3 == 0);
     }
@@ -272,8 +205,10 @@ void BuildDemoScene(Scene& scene) {
   AddText(scene, &sign->transform(), "Drag or WASD", {0.0f, -0.5f}, 0.5f, "Object", DepthOrder(3.0f) + 2);
 
   // Enemies around the hero.
+  std::vector<Ref<GameObject>> enemies;
   for (int i = 0; i < 5; ++i) {
     GameObject* enemy = scene.CreateObject("enemy");
+    enemies.emplace_back(enemy);
     enemy->transform().SetPosition(Rotate({5.0f, 0.0f}, 72.0f * static_cast<float>(i) + 20.0f));
     AddSprite(scene, &enemy->transform(), "shadow", {0.0f, 0.05f}, {1.2f, 0.45f}, "BackGround", 1);
     SpriteRenderer* enemyBody = AddSprite(scene, &enemy->transform(), "enemy_0", {0.0f, 0.7f}, {1.5f, 1.5f}, "Object");
@@ -283,23 +218,8 @@ void BuildDemoScene(Scene& scene) {
     enemy->AddComponent<DemoChaser>(hero, enemyBody, 72.0f * static_cast<float>(i));
   }
 
-  // Coins, with one shared burst for pick-ups; the HUD's button scatters more.
-  GameObject* burstObject = scene.CreateObject("coin burst");
-  auto* burst = burstObject->AddComponent<ParticleEmitter>(96);
-  burst->playOnEnable = false;
-  burst->speedMin = 1.5f;
-  burst->speedMax = 3.0f;
-  burst->lifetimeMin = 0.3f;
-  burst->lifetimeMax = 0.6f;
-  burst->gravity = {0.0f, -6.0f};
-  burst->startColor = Color::FromRgba8(255, 225, 80);
-  burst->endColor = Color::FromRgba8(255, 160, 40, 0);
-  burst->SetSortingLayer("Fx");
-  auto* coins = scene.CreateObject("coins")->AddComponent<DemoCoins>(hero, burst, hud.coinCount);
-  const Vec2 coinSpots[] = {{-2.5f, 1.5f},  {2.0f, -2.0f}, {-1.0f, -4.0f}, {3.5f, 2.5f}, {0.5f, -6.5f},
-                            {-4.0f, -1.0f}, {1.5f, 1.0f},  {-3.0f, 6.5f},  {4.0f, -5.0f}};
-  for (Vec2 spot : coinSpots) coins->Add(spot);
-  hud.spawnButton->onClick.Add(coins, [coins] { coins->Scatter(3); });
+  // Coins, drops, chests and effects come from the game's pools.
+  BuildDemoPickups(scene, assetsDir, *hero, std::move(enemies), hud.coinCount, hud.spawnButton);
 }
 
 }  // namespace gorvo::app

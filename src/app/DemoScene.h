@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace gorvo::engine {
 class Scene;
 }
@@ -7,8 +9,9 @@ class Scene;
 namespace gorvo::app {
 
 // The opening scene until the game's screens exist: a patch of ground, the hero walking with
-// the joystick (drag, keys or a gamepad), enemies closing in, coins to pick up, a sign, and a
-// canvas with the coin counter, a day timer and a button that scatters more coins.
-void BuildDemoScene(engine::Scene& scene);
+// the joystick (drag, keys or a gamepad), enemies closing in, the game's coins, drops, chests
+// and effects (from assetsDir's data), a sign, and a canvas with the coin counter, a day timer
+// and a button that scatters more coins.
+void BuildDemoScene(engine::Scene& scene, const std::filesystem::path& assetsDir);
 
 }  // namespace gorvo::app

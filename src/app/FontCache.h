@@ -36,13 +36,13 @@ class FontCache final : public PixelSource {
     FontPtr font;
     int lineSkip = 0;
     int height = 0;
-    TexturePtr atlas;  // ARGB8888; glyphs white, rims kOutlineColor
+    TexturePtr atlas;   // ARGB8888; glyphs white, rims kOutlineColor
     SurfacePtr pixels;  // the atlas's pixels, kept on the software renderer only
     int cursorX = 0, cursorY = 0, shelfHeight = 0;
     std::array<Glyph, 128> ascii{};
     std::array<bool, 128> asciiReady{};
     std::unordered_map<std::uint32_t, Glyph> others;
-    std::unordered_map<std::uint64_t, Glyph> outlines;  // by OutlineKey
+    std::unordered_map<std::uint64_t, Glyph> outlines;  // by code point << 8 | rim steps
     bool full = false;
   };
 

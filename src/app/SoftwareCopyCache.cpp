@@ -26,8 +26,7 @@ std::uint32_t SoftwareCopyCache::HashOf(const Key& k) {
 template <typename Value>
 const Value* SoftwareCopyCache::Table<Value>::Find(const Key& key) const {
   constexpr std::uint32_t kMask = kTableSize - 1;
-  for (std::uint32_t i = HashOf(key) & kMask;;
-       i = (i + 1) & kMask) {
+  for (std::uint32_t i = HashOf(key) & kMask;; i = (i + 1) & kMask) {
     if (!used_[i]) return nullptr;
     if (keys_[i] == key) return &values_[i];
   }
@@ -180,7 +179,8 @@ bool SoftwareCopyCache::Make(const Key& key, Copy& out) {
   }
   // SDL mirrors after stretching, pixel for pixel.
   if (key.flips & 1)
-    for (int y = 0; y < h; ++y) std::reverse(&scratch_[static_cast<size_t>(y * w)], &scratch_[static_cast<size_t>(y * w + w)]);
+    for (int y = 0; y < h; ++y)
+      std::reverse(&scratch_[static_cast<size_t>(y * w)], &scratch_[static_cast<size_t>(y * w + w)]);
   if (key.flips & 2)
     for (int y = 0; y < h / 2; ++y)
       std::swap_ranges(&scratch_[static_cast<size_t>(y * w)], &scratch_[static_cast<size_t>(y * w + w)],
@@ -208,8 +208,8 @@ bool SoftwareCopyCache::Make(const Key& key, Copy& out) {
   out.opaque = opaque;
   if (!Place(opaque, out.w, out.h, out)) return false;
   const SDL_Rect at{out.x, out.y, out.w, out.h};
-  SDL_UpdateTexture(pages_[static_cast<size_t>(out.page)].texture.get(), &at, &scratch_[static_cast<size_t>(top * w + left)],
-                    w * 4);
+  SDL_UpdateTexture(pages_[static_cast<size_t>(out.page)].texture.get(), &at,
+                    &scratch_[static_cast<size_t>(top * w + left)], w * 4);
   return true;
 }
 

@@ -11,7 +11,7 @@
 namespace gorvo::app {
 
 // SDL's software renderer draws every upright textured quad as one copy; a copy that is
-// scaled or mirrored costs 4-7 times a straight one, because SDL stretches the picture into a
+// scaled or mirrored costs 4-8 times a straight one, because SDL stretches the picture into a
 // fresh surface on every draw. This keeps such pictures pre-stretched (and pre-mirrored) at the
 // exact pixel size they are drawn at, made the way SDL makes its own, so that the frame blits
 // them 1:1 and the pixels come out the same. A picture gets a copy the second frame running it

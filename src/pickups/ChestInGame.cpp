@@ -11,4 +11,6 @@ void ChestInGame::Hit() {
   Despawn();
 }
 
+void ChestInGame::OnTriggerEnter2D(engine::Collider2D& /*other*/) { Hit(); }
+
 }  // namespace gorvo

@@ -5,8 +5,9 @@
 
 namespace gorvo {
 
-// The breakable chest on the field: touching it or catching it in a player-side damage cast
-// breaks it instead of collecting it.
+// A breakable chest on the field (on the enemy layer, so the player-side damage casts find it):
+// touching it or catching it in a cast breaks it, with its effect, and gives nothing. It never
+// reaches GameManager::ReceiveItem and never raises OnReceived.
 class ChestInGame : public IngameObject {
  public:
   engine::Prefab fxChestExplose;  // AnimationEffect; none when empty
@@ -14,6 +15,7 @@ class ChestInGame : public IngameObject {
   // The break effect at the chest (scale 1), then back to the pool. A chest already back in
   // its pool (hit twice in one cast through two colliders) stays there.
   void Hit();
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
 };
 
 }  // namespace gorvo

@@ -15,6 +15,7 @@ class Player : public StaticInstance<Player> {
   PlayerBases bases;
   float MoveSpeed = 5.0f;
   float rangeRatio = 100.0f;  // configured ranges are hundredths of a world unit
+  float AbsorbRange = 1.5f;   // world units: pickups this near start flying to the player
   float GlobalDmgUpgrade = 1.0f;
   float GlobalHpUpgrade = 1.0f;
   float GlobalLootUpgrade = 1.0f;

@@ -35,6 +35,11 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   return raw;
 }
 
+void Scene::MarkInactive(GameObject& object) {
+  object.activeInHierarchy_ = false;
+  for (Transform* child : object.transform().children()) MarkInactive(child->gameObject());
+}
+
 GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
   if (!prefab.build) {
     Log::Error("Instantiate: prefab '{}' has no builder", prefab.key);
@@ -48,8 +53,9 @@ GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
     return nullptr;
   }
   if (!BuildingPrefab() && root->activeInHierarchy()) {
-    // The tree was built with hooks held back; run them now, as activation would.
-    root->activeInHierarchy_ = false;
+    // The tree was built with hooks held back; run them now, as activation would. Every node
+    // is marked inactive first, or propagation would stop at the children (already "active").
+    MarkInactive(*root);
     root->PropagateActive(true);
   }
   return root;

@@ -75,6 +75,7 @@ class Scene {
   void Register(Component* component);
   void Unregister(Component* component);
   bool BuildingPrefab() const { return buildDepth_ > 0; }
+  static void MarkInactive(GameObject& object);  // the whole tree, without hooks
   void RunFixedSteps();
   template <typename Hook>
   void ForEachLiveBehaviour(Hook hook);

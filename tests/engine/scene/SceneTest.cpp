@@ -127,6 +127,21 @@ TEST(Scene, PrefabHooksRunAfterTheWholeTreeIsBuilt) {
   EXPECT_EQ(j, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
 }
 
+TEST(Scene, PrefabChildrenGetTheirHooksToo) {
+  std::vector<std::string> j;
+  Scene scene;
+  Prefab prefab{"thing", [&](Scene& s, Transform* parent) {
+                  GameObject* go = s.CreateObject("thing", parent);
+                  s.CreateObject("child", &go->transform())->AddComponent<Probe>(j, "c");
+                  GameObject* hidden = s.CreateObject("hidden", &go->transform());
+                  hidden->SetActive(false);
+                  s.CreateObject("grandchild", &hidden->transform())->AddComponent<Probe>(j, "g");
+                  return go;
+                }};
+  scene.Instantiate(prefab);
+  EXPECT_EQ(j, (std::vector<std::string>{"c.Awake", "c.OnEnable"})) << "an inactive branch waits";
+}
+
 TEST(Scene, ExecutionOrderRunsEarlierComponentsFirst) {
   struct Ordered : Component {
     Ordered(std::vector<int>& log, int order) : log_(log), order_(order) {}

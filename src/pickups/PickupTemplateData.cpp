@@ -1,0 +1,216 @@
+#include "pickups/PickupTemplateData.h"
+
+#include <array>
+#include <string_view>
+
+#include "data/DataSprite.h"
+#include "data/TableReading.h"
+#include "engine/data/JsonReader.h"
+#include "engine/data/TableLoader.h"
+#include "engine/render/SortingLayers.h"
+
+namespace gorvo {
+namespace {
+
+using engine::JsonReader;
+
+constexpr std::string_view kTemplatesFile = "data/pickups.json";
+constexpr int kMaxParticles = 512;
+constexpr int kMaxTrailPoints = 512;
+
+// Optional [x, y]; an absent key keeps `out`.
+void ReadVec2(JsonReader& r, std::string_view key, engine::Vec2& out, const engine::Rule& rule = {}) {
+  std::array<float, 2> xy{};
+  if (r.Has(key) && r.Field(key, xy, rule)) out = {xy[0], xy[1]};
+}
+
+// Required [min, max] with min <= max.
+void ReadRange(JsonReader& r, std::string_view key, float& min, float& max, const engine::Rule& rule) {
+  std::array<float, 2> range{};
+  if (!r.Required(key, range, rule)) return;
+  if (range[0] > range[1]) {
+    r.ExpectedAt(key, "[min, max] with min <= max");
+    return;
+  }
+  min = range[0];
+  max = range[1];
+}
+
+void ReadSortingLayer(JsonReader& r, std::string& layer) {
+  if (r.Field("sortingLayer", layer) && !engine::SortingLayers::Project().Find(layer))
+    r.ExpectedAt("sortingLayer", "a sorting layer of the project");
+}
+
+template <typename T>
+void ReadOptional(JsonReader& r, std::string_view key, std::optional<T>& out) {
+  if (!r.Has(key)) return;
+  T value;
+  if (r.Field(key, value)) out = std::move(value);
+}
+
+void ReadFrames(JsonReader& r, std::vector<std::string>& frames, std::string_view timeKey, float& seconds) {
+  r.Field("spriteSet", frames);
+  for (const std::string& frame : frames)
+    if (frame.empty()) r.ExpectedAt("spriteSet", "sprite names, none empty");
+  r.Field(timeKey, seconds, engine::AtLeast(0));
+  if (!frames.empty() && seconds <= 0.0f) r.ExpectedAt(timeKey, "seconds > 0 for the spriteSet");
+}
+
+}  // namespace
+
+void ReadJson(JsonReader& r, SpriteDef& s) {
+  r.Field("sprite", s.sprite);
+  ReadVec2(r, "size", s.size, engine::Above(0));
+  ReadVec2(r, "offset", s.offset);
+  ReadColor(r, "color", s.color);
+  ReadSortingLayer(r, s.sortingLayer);
+  r.Field("sortingOrder", s.sortingOrder);
+}
+
+void ReadJson(JsonReader& r, ParticleDef& p) {
+  r.Required("capacity", p.capacity, engine::Between(1, kMaxParticles));
+  if (r.Field("burst", p.burst, engine::AtLeast(0)) && p.burst > p.capacity)
+    r.ExpectedAt("burst", "at most capacity particles");
+  r.Field("rate", p.rate, engine::AtLeast(0));
+  r.Field("duration", p.duration, engine::Above(0));
+  ReadRange(r, "lifetime", p.lifetimeMin, p.lifetimeMax, engine::Above(0));
+  ReadRange(r, "speed", p.speedMin, p.speedMax, engine::AtLeast(0));
+  ReadRange(r, "size", p.sizeMin, p.sizeMax, engine::Above(0));
+  r.Field("endSizeFactor", p.endSizeFactor, engine::AtLeast(0));
+  r.Field("direction", p.direction);
+  r.Field("spread", p.spread, engine::Between(0, 360));
+  r.Field("radius", p.radius, engine::AtLeast(0));
+  ReadColor(r, "startColor", p.startColor);
+  ReadColor(r, "endColor", p.endColor);
+  ReadVec2(r, "gravity", p.gravity);
+  r.Field("sprite", p.sprite);
+  ReadSortingLayer(r, p.sortingLayer);
+  r.Field("sortingOrder", p.sortingOrder);
+}
+
+void ReadJson(JsonReader& r, PickupDef& p) {
+  r.Required("icon", p.icon);
+  ReadFrames(r, p.spriteSet, "animPlayTime", p.animPlayTime);
+  ReadOptional(r, "shadow", p.shadow);
+  r.Field("radius", p.radius, engine::Above(0));
+  if (r.Field("layer", p.layer) && p.layer.empty()) r.ExpectedAt("layer", "a physics layer name");
+  r.Field("fxChestExplose", p.fxChestExplose);
+}
+
+void ReadJson(JsonReader& r, PointerDef& p) {
+  r.Required("offsetPlayer", p.offsetPlayer, engine::AtLeast(1));
+  r.Required("badge", p.badge);
+  r.Required("picture", p.picture);
+  r.Required("arrow", p.arrow);
+}
+
+void ReadJson(JsonReader& r, TextDef& t) {
+  r.Field("startFontSize", t.startFontSize, engine::AtLeast(0));
+  r.Field("worldUnitsPerFontSize", t.worldUnitsPerFontSize, engine::Above(0));
+  r.Field("outline", t.outline, engine::AtLeast(0));
+  ReadSortingLayer(r, t.sortingLayer);
+  r.Field("sortingOrder", t.sortingOrder);
+}
+
+void ReadJson(JsonReader& r, EffectDef& e) {
+  ReadOptional(r, "sprite", e.sprite);
+  ReadFrames(r, e.spriteSet, "playTime", e.playTime);
+  if (!e.spriteSet.empty() && !e.sprite) r.Expected("a sprite to show the spriteSet on");
+  r.Field("loopAnim", e.loopAnim);
+  if (r.Field("autoDespawn", e.autoDespawn) && e.autoDespawn)
+    r.Required("timeDespawn", e.timeDespawn, engine::Above(0));
+  r.Field("fadeDie", e.fadeDie);
+  r.Field("timeStay", e.timeStay, engine::AtLeast(0));
+  r.Field("timefade", e.timefade, engine::AtLeast(0));
+  ReadOptional(r, "particles", e.particles);
+}
+
+void ReadJson(JsonReader& r, TrailDef& t) {
+  r.Field("trailTime", t.trailTime, engine::AtLeast(0));
+  r.Field("capacity", t.capacity, engine::Between(2, kMaxTrailPoints));
+  r.Field("time", t.time, engine::Above(0));
+  r.Field("width", t.width, engine::AtLeast(0));
+  r.Field("endWidth", t.endWidth, engine::AtLeast(0));
+  ReadColor(r, "startColor", t.startColor);
+  ReadColor(r, "endColor", t.endColor);
+  ReadSortingLayer(r, t.sortingLayer);
+  ReadOptional(r, "head", t.head);
+}
+
+void ReadJson(JsonReader& r, TemplateDef& def) {
+  if (!r.Required("class", def.kind)) return;
+  // The class decides which values the entry may carry; they sit beside "class".
+  auto read = [&r, &def](auto values) {
+    ReadJson(r, values);
+    def.values = std::move(values);
+  };
+  switch (def.kind) {
+    case ETemplateClass::IngameObject:
+    case ETemplateClass::ChestInGame:
+      return read(PickupDef{});
+    case ETemplateClass::BossChestDirection:
+      return read(PointerDef{});
+    case ETemplateClass::TextDamage:
+      return read(TextDef{});
+    case ETemplateClass::AnimationEffect:
+    case ETemplateClass::LightningTrail:
+      return read(EffectDef{});
+    case ETemplateClass::PhotonTrail:
+      return read(TrailDef{});
+  }
+}
+
+void ReadJson(JsonReader& r, PickupTemplateTable& table) {
+  if (!r.Required("templates", table.templates)) return;
+  for (const auto& [key, def] : table.templates) {
+    const auto* pickup = std::get_if<PickupDef>(&def.values);
+    if (!pickup) continue;
+    if (pickup->fxChestExplose.empty()) continue;
+    const auto effect = table.templates.find(pickup->fxChestExplose);
+    if (effect == table.templates.end() || !std::holds_alternative<EffectDef>(effect->second.values))
+      r.ExpectedAt("templates", fmt::format("the effect '{}' that {}'s fxChestExplose names", pickup->fxChestExplose, key));
+  }
+}
+
+engine::Result<PickupTemplateTable> LoadPickupTemplateTable(const std::filesystem::path& assetsDir) {
+  return engine::LoadJsonTable<PickupTemplateTable>(assetsDir, kTemplatesFile);
+}
+
+engine::Result<void> CheckCatalogueTemplates(const PickupTemplateTable& table, const DataSprite& catalogue) {
+  using C = ETemplateClass;
+  struct Use {
+    std::string_view field;
+    const std::string DataSprite::*key;
+    C kind;  // AnimationEffect: any effect class
+  };
+  static constexpr std::array<Use, 13> kUses{{
+      {"textDamagePrefabs", &DataSprite::textDamagePrefabs, C::TextDamage},
+      {"coinItemPrfabs", &DataSprite::coinItemPrfabs, C::IngameObject},
+      {"ingameItemPrefabs", &DataSprite::ingameItemPrefabs, C::IngameObject},
+      {"chestPrefabs", &DataSprite::chestPrefabs, C::IngameObject},
+      {"bossChestDirection", &DataSprite::bossChestDirection, C::BossChestDirection},
+      {"fxHitSpark", &DataSprite::fxHitSpark, C::AnimationEffect},
+      {"fxHitBlood", &DataSprite::fxHitBlood, C::AnimationEffect},
+      {"enemyHit", &DataSprite::enemyHit, C::AnimationEffect},
+      {"fxReviceSkill", &DataSprite::fxReviceSkill, C::AnimationEffect},
+      {"fxUpgrade", &DataSprite::fxUpgrade, C::AnimationEffect},
+      {"fxUiUpgare", &DataSprite::fxUiUpgare, C::AnimationEffect},
+      {"fxReceiveGun", &DataSprite::fxReceiveGun, C::AnimationEffect},
+      {"fxItem", &DataSprite::fxItem, C::AnimationEffect},
+  }};
+  std::string errors;
+  for (const Use& use : kUses) {
+    const std::string& key = catalogue.*use.key;
+    const auto found = table.templates.find(key);
+    if (found != table.templates.end()) {
+      const C kind = found->second.kind;
+      if (kind == use.kind || (use.kind == C::AnimationEffect && kind == C::LightningTrail)) continue;
+    }
+    errors += fmt::format("{}{}: /templates: expected '{}' of class {} (data/sprites.json: /{} names it)",
+                          errors.empty() ? "" : "\n", kTemplatesFile, key, engine::EnumName(use.kind), use.field);
+  }
+  if (errors.empty()) return {};
+  return engine::Failure{errors};
+}
+
+}  // namespace gorvo

@@ -1,0 +1,23 @@
+#pragma once
+
+// Builders for the templates of data/pickups.json, registered in the PrefabRegistry under their
+// keys, where the spawn helpers find them through the sprite catalogue.
+
+#include <filesystem>
+
+#include "engine/data/Result.h"
+#include "pickups/PickupTemplateData.h"
+
+namespace gorvo {
+
+struct DataSprite;
+
+// One builder per entry, replacing whatever was registered under the same key. A builder makes
+// the whole object tree from its entry (the entry is copied: the table need not outlive this).
+void RegisterPickupTemplates(const PickupTemplateTable& table);
+
+// Loads the table, checks it against the catalogue and registers it; on any refusal nothing is
+// registered and the message names the file and the JSON path.
+engine::Result<void> LoadPickupTemplates(const std::filesystem::path& assetsDir, const DataSprite& catalogue);
+
+}  // namespace gorvo
