@@ -7,8 +7,8 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "app/AppPaths.h"
-#include "app/SaveCommands.h"
 #include "app/CheckAssets.h"
+#include "app/SaveCommands.h"
 
 #ifndef GORVO_ASSETS_DIR
 #define GORVO_ASSETS_DIR "assets"
@@ -62,10 +62,10 @@ int main(int argc, char** argv) {
   CLI::App* saveExport = save->add_subcommand("export", "Write every key and value of the profile store to FILE");
   saveExport->add_option("FILE", saveFile, "The JSON document to write")->required();
   saveExport->fallthrough();
-  CLI::App* saveImport =
-      save->add_subcommand("import", "Replace the profile store's contents with an exported FILE");
-  saveImport->add_option("FILE", saveFile, "A document written by 'gorvo save export'")->required()->check(
-      CLI::ExistingFile);
+  CLI::App* saveImport = save->add_subcommand("import", "Replace the profile store's contents with an exported FILE");
+  saveImport->add_option("FILE", saveFile, "A document written by 'gorvo save export'")
+      ->required()
+      ->check(CLI::ExistingFile);
   saveImport->fallthrough();
   CLI11_PARSE(cli, argc, argv);
 

@@ -147,13 +147,18 @@ void GamePlayManager::DropUpgrade(engine::Vec3 position) {
     case EItemInGame::RecoverHp:
     case EItemInGame::DmgBoost:
     case EItemInGame::MoveSpeedBoost:
-    case EItemInGame::HpBoost: Helper::SpawnUpgrade(position, type); break;
+    case EItemInGame::HpBoost:
+      Helper::SpawnUpgrade(position, type);
+      break;
     case EItemInGame::Weapon:
       Helper::SpawnFieldWeapon(position);
       weaponInField_ = true;
       break;
-    case EItemInGame::ChestInGame: Helper::SpawnFieldChest(position); break;
-    case EItemInGame::Coin: break;  // the drop is used up with nothing placed
+    case EItemInGame::ChestInGame:
+      Helper::SpawnFieldChest(position);
+      break;
+    case EItemInGame::Coin:
+      break;  // the drop is used up with nothing placed
   }
 }
 
@@ -171,10 +176,17 @@ void GamePlayManager::ReceiveReward(EItemInGame type, int value) {
   switch (type) {
     case EItemInGame::Weapon:
     case EItemInGame::Coin:
-    case EItemInGame::ChestInGame: return;  // the weapon holder re-equips from the counts
-    case EItemInGame::RecoverHp: run.OnBuyItem(EShopEndWaveItemType::Recover_Hp, true, *this); break;
-    case EItemInGame::DmgBoost: run.GetDamgeMultiple(*this); break;
-    case EItemInGame::MoveSpeedBoost: run.GetMoveSpeedMulti(*this); break;
+    case EItemInGame::ChestInGame:
+      return;  // the weapon holder re-equips from the counts
+    case EItemInGame::RecoverHp:
+      run.OnBuyItem(EShopEndWaveItemType::Recover_Hp, true, *this);
+      break;
+    case EItemInGame::DmgBoost:
+      run.GetDamgeMultiple(*this);
+      break;
+    case EItemInGame::MoveSpeedBoost:
+      run.GetMoveSpeedMulti(*this);
+      break;
     case EItemInGame::HpBoost:
       run.GetHpMultiple(*this);
       run.playerMaxHp = GlobalHpUpgrade() * (playerBases().startMaxHp * PlayerHpMulti);

@@ -60,12 +60,18 @@ void TimerSystem::LoadingScene(float timeLoad, std::function<void()> actionCompl
   engine::GameObject* bar = loadingBar.Get();
   if (!bar) {
     // No bar to fill: wait the same time on a real-time tween of nothing.
-    scene().tweens().Value(*this, 0.0f, 1.0f, timeLoad, [](float) {}).SetTimeKind(engine::TimeKind::Realtime).OnComplete(
-        std::move(finish));
+    scene()
+        .tweens()
+        .Value(*this, 0.0f, 1.0f, timeLoad, [](float) {})
+        .SetTimeKind(engine::TimeKind::Realtime)
+        .OnComplete(std::move(finish));
     return;
   }
   bar->transform().SetLocalScale({0, 1, 1});
-  scene().tweens().Scale(*bar, {1, 1, 1}, timeLoad).SetEase(engine::Ease::Linear)
+  scene()
+      .tweens()
+      .Scale(*bar, {1, 1, 1}, timeLoad)
+      .SetEase(engine::Ease::Linear)
       .SetTimeKind(engine::TimeKind::Realtime)
       .OnComplete(std::move(finish));
 }

@@ -18,7 +18,10 @@ class IDevice {
 
 class NullDevice final : public IDevice {
  public:
-  void Vibrate(int milliseconds) override { lastVibrationMs = milliseconds; ++vibrations; }
+  void Vibrate(int milliseconds) override {
+    lastVibrationMs = milliseconds;
+    ++vibrations;
+  }
   bool IsNetworkReachable() const override { return networkReachable; }
   void OpenURL(const std::string& url) override { lastUrl = url; }
   void SetTargetFrameRate(int fps) override { targetFps = fps; }

@@ -21,14 +21,18 @@ class Event {
   void Remove(const void* owner) {
     for (auto& h : handlers_)
       if (h.owner == owner) h.handler = nullptr;
-    if (raising_ == 0) Compact();
-    else dirty_ = true;
+    if (raising_ == 0)
+      Compact();
+    else
+      dirty_ = true;
   }
 
   void Clear() {
     for (auto& h : handlers_) h.handler = nullptr;
-    if (raising_ == 0) Compact();
-    else dirty_ = true;
+    if (raising_ == 0)
+      Compact();
+    else
+      dirty_ = true;
   }
 
   void Raise(Args... args) {

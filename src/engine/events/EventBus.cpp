@@ -22,8 +22,10 @@ void EventBus::Remove(Channel& channel, const void* owner) {
       e.plain = nullptr;
       e.withData = nullptr;
     }
-  if (channel.emitting == 0) Compact(channel);
-  else channel.dirty = true;
+  if (channel.emitting == 0)
+    Compact(channel);
+  else
+    channel.dirty = true;
 }
 
 void EventBus::Compact(Channel& channel) {

@@ -59,8 +59,8 @@ void GameObject::PropagateActive(bool active) {
 }
 
 void GameObject::RemoveComponentNow(Component* component) {
-  auto it = std::find_if(components_.begin(), components_.end(),
-                         [component](const auto& p) { return p.get() == component; });
+  auto it =
+      std::find_if(components_.begin(), components_.end(), [component](const auto& p) { return p.get() == component; });
   if (it != components_.end()) components_.erase(it);
 }
 

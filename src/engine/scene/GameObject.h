@@ -102,8 +102,7 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
   for (const auto& c : components_)
     if (!c->destroyed_)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  for (Transform* child : transform_.children())
-    child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
+  for (Transform* child : transform_.children()) child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
 }
 
 template <typename T>

@@ -84,9 +84,7 @@ void Scene::AddFixedStepSystem(IFixedStepSystem* system) {
     fixedSystems_.push_back(system);
 }
 
-void Scene::RemoveFixedStepSystem(IFixedStepSystem* system) {
-  std::erase(fixedSystems_, system);
-}
+void Scene::RemoveFixedStepSystem(IFixedStepSystem* system) { std::erase(fixedSystems_, system); }
 
 GameObject* Scene::Find(std::string_view name) const {
   for (const auto& o : objects_)

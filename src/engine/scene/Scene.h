@@ -92,7 +92,7 @@ class Scene {
   std::unique_ptr<PhysicsWorld> physics_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null = removed
-  std::vector<Component*> behaviours_;                 // execution order; null = removed
+  std::vector<Component*> behaviours_;                // execution order; null = removed
   std::vector<IFixedStepSystem*> fixedSystems_;
   // Weak, because destroying a parent removes queued children before their turn.
   std::vector<Ref<GameObject>> pendingDestroys_;

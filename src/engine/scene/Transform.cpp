@@ -9,8 +9,8 @@
 namespace gorvo::engine {
 
 Affine2D Affine2D::operator*(const Affine2D& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-          a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine2D Affine2D::Inverse() const {
@@ -56,13 +56,9 @@ void Transform::SetRotationZ(float worldDegrees) {
   localRotation_ = parent_ ? worldDegrees - parent_->rotationZ() : worldDegrees;
 }
 
-Vec3 Transform::lossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 Transform::lossyScale() const { return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_; }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-  return {LocalToWorld().Apply(local.xy()), position().z + local.z};
-}
+Vec3 Transform::TransformPoint(Vec3 local) const { return {LocalToWorld().Apply(local.xy()), position().z + local.z}; }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return {WorldToLocal().Apply(world.xy()), world.z - position().z};

@@ -16,7 +16,7 @@ struct Affine2D {
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 ApplyLinear(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   Affine2D operator*(const Affine2D& o) const;  // this after o
-  Affine2D Inverse() const;                    // identity when singular
+  Affine2D Inverse() const;                     // identity when singular
   static Affine2D TRS(Vec2 t, float degrees, Vec2 s);
 };
 

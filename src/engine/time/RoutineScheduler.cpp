@@ -118,21 +118,34 @@ void RoutineScheduler::Resume(std::uint32_t index) {
   }
   // Turn relative waits into absolute ones against the clock they run on.
   switch (s->state.wait) {
-    case RoutineState::Wait::Seconds: s->state.until += clock_.time(); break;
-    case RoutineState::Wait::SecondsRealtime: s->state.until += clock_.unscaledTime(); break;
-    case RoutineState::Wait::NextFrame: s->state.frame = clock_.frameCount(); break;
-    default: break;
+    case RoutineState::Wait::Seconds:
+      s->state.until += clock_.time();
+      break;
+    case RoutineState::Wait::SecondsRealtime:
+      s->state.until += clock_.unscaledTime();
+      break;
+    case RoutineState::Wait::NextFrame:
+      s->state.frame = clock_.frameCount();
+      break;
+    default:
+      break;
   }
 }
 
 bool RoutineScheduler::Ready(const Slot& s) const {
   switch (s.state.wait) {
-    case RoutineState::Wait::None: return true;
-    case RoutineState::Wait::Seconds: return clock_.time() + Clock::kTimeEpsilon >= s.state.until;
-    case RoutineState::Wait::SecondsRealtime: return clock_.unscaledTime() + Clock::kTimeEpsilon >= s.state.until;
-    case RoutineState::Wait::Until: return !s.state.predicate || s.state.predicate();
-    case RoutineState::Wait::NextFrame: return clock_.frameCount() > s.state.frame;
-    case RoutineState::Wait::EndOfFrame: return false;
+    case RoutineState::Wait::None:
+      return true;
+    case RoutineState::Wait::Seconds:
+      return clock_.time() + Clock::kTimeEpsilon >= s.state.until;
+    case RoutineState::Wait::SecondsRealtime:
+      return clock_.unscaledTime() + Clock::kTimeEpsilon >= s.state.until;
+    case RoutineState::Wait::Until:
+      return !s.state.predicate || s.state.predicate();
+    case RoutineState::Wait::NextFrame:
+      return clock_.frameCount() > s.state.frame;
+    case RoutineState::Wait::EndOfFrame:
+      return false;
   }
   return false;
 }

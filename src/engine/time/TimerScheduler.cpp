@@ -64,8 +64,8 @@ TimerId TimerScheduler::Every(double periodSeconds, Callback callback, TimeKind 
     periodSeconds = 0.0;
   }
   const TimerId id = Allocate(std::move(callback));
-  const Entry entry{Now(kind) + periodSeconds, static_cast<float>(periodSeconds), repeatCount < 0 ? -1 : repeatCount - 1,
-                    id.index, id.generation};
+  const Entry entry{Now(kind) + periodSeconds, static_cast<float>(periodSeconds),
+                    repeatCount < 0 ? -1 : repeatCount - 1, id.index, id.generation};
   Wheel& wheel = wheels_[static_cast<int>(kind)];
   if (firing_)
     queued_[static_cast<int>(kind)].push_back(entry);
@@ -227,8 +227,7 @@ void TimerGroup::Bind(TimerScheduler& scheduler) {
 TimerId TimerGroup::Track(TimerId id) {
   if (id.IsNull()) return id;
   // Forget finished timers before growing, so the list stays as long as the live set.
-  if (ids_.size() == ids_.capacity())
-    std::erase_if(ids_, [this](TimerId t) { return !scheduler_->IsActive(t); });
+  if (ids_.size() == ids_.capacity()) std::erase_if(ids_, [this](TimerId t) { return !scheduler_->IsActive(t); });
   ids_.push_back(id);
   return id;
 }
@@ -272,7 +271,8 @@ void TimerGroup::Dispose() {
 
 size_t TimerGroup::activeCount() const {
   if (!scheduler_) return 0;
-  return static_cast<size_t>(std::count_if(ids_.begin(), ids_.end(), [this](TimerId t) { return scheduler_->IsActive(t); }));
+  return static_cast<size_t>(
+      std::count_if(ids_.begin(), ids_.end(), [this](TimerId t) { return scheduler_->IsActive(t); }));
 }
 
 }  // namespace gorvo::engine

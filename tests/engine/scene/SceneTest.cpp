@@ -43,7 +43,7 @@ TEST(Scene, HooksRunInLifecycleOrder) {
   EXPECT_EQ(scene.objectCount(), 1u) << "destroy waits for the end of the frame";
   scene.Tick(kFrame);
   EXPECT_EQ(scene.objectCount(), 0u);
-  const std::vector<std::string> expected{"a.Awake",  "a.OnEnable",   "a.Start",     "a.Update", "a.LateUpdate",
+  const std::vector<std::string> expected{"a.Awake",  "a.OnEnable",   "a.Start",     "a.Update",   "a.LateUpdate",
                                           "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"};
   EXPECT_EQ(j, expected);
 }

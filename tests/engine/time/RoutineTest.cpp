@@ -94,10 +94,18 @@ TEST(Routine, StopsWhenItsComponentIsDisabledDirectlyOrThroughAParent) {
     RunFrames(scene, 3);
     const int before = h->ticks;
     switch (how) {
-      case How::DisableComponent: h->SetEnabled(false); break;
-      case How::DeactivateObject: go->SetActive(false); break;
-      case How::DeactivateParent: parent->SetActive(false); break;
-      case How::Destroy: scene.Destroy(go); break;
+      case How::DisableComponent:
+        h->SetEnabled(false);
+        break;
+      case How::DeactivateObject:
+        go->SetActive(false);
+        break;
+      case How::DeactivateParent:
+        parent->SetActive(false);
+        break;
+      case How::Destroy:
+        scene.Destroy(go);
+        break;
     }
     RunFrames(scene, 3);
     EXPECT_EQ(scene.routines().runningCount(), 0u) << static_cast<int>(how);

@@ -50,7 +50,8 @@ TEST(Timer, TimeScaleZeroStopsScaledTimersButNotRealtimeOnes) {
   Scene scene;
   int scaled = 0, realtime = 0, scaledFrames = 0, realFrames = 0;
   scene.timers().After(0.5, [&] { ++scaled; });
-  scene.timers().After(0.5, [&] { ++realtime; }, TimeKind::Realtime);
+  scene.timers().After(
+      0.5, [&] { ++realtime; }, TimeKind::Realtime);
   scene.timers().EveryFrame([&] { ++scaledFrames; });
   scene.timers().EveryFrame([&] { ++realFrames; }, TimeKind::Realtime);
   scene.clock().SetTimeScale(0);
@@ -71,7 +72,8 @@ TEST(Timer, DisposingAGroupCancelsEverythingInIt) {
   group.After(0.1, [&] { ++fired; });
   group.Every(0.1, [&] { ++fired; });
   group.EveryFrame([&] { ++fired; });
-  group.EveryNFrames(3, [&] { ++fired; }, TimeKind::Realtime);
+  group.EveryNFrames(
+      3, [&] { ++fired; }, TimeKind::Realtime);
   EXPECT_EQ(group.activeCount(), 4u);
   group.Dispose();
   EXPECT_EQ(group.activeCount(), 0u);
