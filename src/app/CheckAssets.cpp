@@ -4,9 +4,11 @@
 #include <string>
 
 #include "data/CheckData.h"
+#include "data/DataManager.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/synth/ClipBank.h"
 #include "engine/physics/PhysicsLayersLoader.h"
+#include "pickups/PickupTemplateData.h"
 #include "presentation/BattlefieldLayout.h"
 #include "presentation/SoundTable.h"
 #include "presentation/WeatherData.h"
@@ -29,6 +31,8 @@ bool Report(const engine::Result<T>& result, const char* what) {
 int CheckAssets(const std::filesystem::path& assetsDir) {
   // Every group is checked, so one run lists every broken file.
   bool ok = CheckData(assetsDir) == 0;
+  if (engine::Result<DataTables> tables = DataManager::LoadTables(assetsDir))  // else CheckData has said why
+    ok &= Report(LoadCheckedPickupTemplateTable(assetsDir, tables.value().dataSprite), "data/pickups.json");
   ok &= Report(LoadBattlefieldLayout(assetsDir), "data/scene.json");
   ok &= Report(LoadWeatherData(assetsDir), "data/weather.json");
   ok &= Report(engine::LoadPhysicsLayers(assetsDir), "data/physics.json");

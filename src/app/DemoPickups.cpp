@@ -91,7 +91,7 @@ class DemoPickups final : public Component {
   static constexpr float kRoundSeconds = 2.0f;
   // The sprites of a round are short: the last steps come just before the one-second mark, so a
   // screenshot after 60 frames catches every kind at once.
-  static constexpr std::array<Step, 10> kRound{{
+  static constexpr std::array<Step, 9> kRound{{
       {0.20f, Show::Hit, 0},
       {0.30f, Show::Crit, 1},
       {0.40f, Show::PlayerHit, 0},
@@ -101,7 +101,6 @@ class DemoPickups final : public Component {
       {0.80f, Show::Blood, 4},
       {0.86f, Show::Photon, 2},
       {0.90f, Show::Lightning, 1},
-      {0.93f, Show::Hit, 4},
   }};
 
   Vec3 EnemyAt(int i) const {
@@ -196,8 +195,8 @@ void BuildDemoPickups(Scene& scene, const std::filesystem::path& assetsDir, Game
   hero.AddComponent<CircleCollider2D>(0.4f, Vec2{0.0f, 0.4f});
 
   auto* show = scene.CreateObject("pickups demo")->AddComponent<DemoPickups>(&hero, std::move(enemies), coinCounter);
-  const Vec2 coinSpots[] = {{-2.5f, 1.5f},  {2.0f, -2.0f}, {-1.0f, -4.0f}, {3.5f, 2.5f}, {0.5f, -6.5f},
-                            {-4.0f, -1.0f}, {1.5f, 1.0f},  {-3.0f, 6.5f},  {4.0f, -5.0f}, {-1.8f, -1.9f}};
+  const Vec2 coinSpots[] = {{-2.5f, 1.5f}, {2.0f, -2.0f}, {-1.0f, -4.0f}, {3.5f, 2.5f},   {0.5f, -6.5f}, {-4.0f, -1.0f},
+                            {1.5f, 1.0f},  {-3.0f, 6.5f}, {4.0f, -5.0f},  {-1.8f, -1.9f}, {1.0f, -0.6f}};
   for (Vec2 spot : coinSpots) show->AddCoin(spot);
   scatterButton->onClick.Add(show, [show] { show->Scatter(3); });
 

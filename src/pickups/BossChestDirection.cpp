@@ -52,7 +52,7 @@ void BossChestDirection::LateUpdate() {
   const engine::Vec3 from = player->transform().position();
   const engine::Vec2 to = (chest->transform().position() - from).xy();
   const float distance = to.Magnitude();
-  if (distance < offsetPlayer) {
+  if (distance < offsetPlayer || distance <= 0.0f) {
     Show(false);
     return;
   }

@@ -17,7 +17,7 @@ namespace gorvo {
 // pickup is handed over or leaves without that (a broken chest, cleared pools).
 class BossChestDirection : public PoolingObject {
  public:
-  float offsetPlayer = 4.5f;                    // world units
+  float offsetPlayer = 4.0f;                    // world units
   engine::Ref<engine::GameObject> direction;    // turned so that its x axis points at the pickup
   engine::Ref<engine::GameObject> icon;         // everything drawn; shown only while the pickup is far
   engine::Ref<engine::SpriteRenderer> picture;  // optional: shows the pickup's own picture

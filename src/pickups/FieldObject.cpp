@@ -7,7 +7,8 @@
 namespace gorvo {
 
 void FieldObject::Start() {
-  if (engine::SpriteRenderer* picture = icon.Get()) picture->SetSortingOrder(Helper::GetSorting(transform().position()));
+  if (engine::SpriteRenderer* picture = icon.Get())
+    picture->SetSortingOrder(Helper::GetSorting(transform().position()));
 }
 
 }  // namespace gorvo

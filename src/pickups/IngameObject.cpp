@@ -17,8 +17,8 @@
 namespace gorvo {
 namespace {
 
-constexpr float kBobHeight = 0.15f;   // world units along the pickup's up axis
-constexpr float kBobSeconds = 0.3f;   // each way
+constexpr float kBobHeight = 0.15f;  // world units along the pickup's up axis
+constexpr float kBobSeconds = 0.3f;  // each way
 constexpr int kBobLoops = 1000;
 
 }  // namespace
@@ -97,8 +97,8 @@ void IngameObject::OnUpdate(float t) {
   if (engine::SpriteRenderer* picture = icon.Get(); picture && picture->enabled() != onScreen)
     picture->SetEnabled(onScreen);
   const Player* player = Player::Instance();
-  if (!player) return;
-  const engine::Vec3 target = player->transform().position();
+  if (!player) return;  // nobody to fly to or be absorbed by
+  const engine::Vec3 target = targetPos();
   const engine::Vec2 d = (target - here).xy();
   const float q = d.SqrMagnitude();
   if (reviced) {

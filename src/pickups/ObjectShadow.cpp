@@ -11,7 +11,9 @@ void ObjectShadow::Awake() {
   cachedRotation = transform().localRotationZ();
 }
 
-void ObjectShadow::OnEnable() { scene().events().Subscribe(Constant::TIMER_UPDATE_EVENT, this, [this] { Follow(); }); }
+void ObjectShadow::OnEnable() {
+  scene().events().Subscribe(Constant::TIMER_UPDATE_EVENT, this, [this] { Follow(); });
+}
 
 void ObjectShadow::OnDisable() { scene().events().Unsubscribe(Constant::TIMER_UPDATE_EVENT, this); }
 

@@ -168,7 +168,8 @@ void ReadJson(JsonReader& r, PickupTemplateTable& table) {
     if (pickup->fxChestExplose.empty()) continue;
     const auto effect = table.templates.find(pickup->fxChestExplose);
     if (effect == table.templates.end() || !std::holds_alternative<EffectDef>(effect->second.values))
-      r.ExpectedAt("templates", fmt::format("the effect '{}' that {}'s fxChestExplose names", pickup->fxChestExplose, key));
+      r.ExpectedAt("templates",
+                   fmt::format("the effect '{}' that {}'s fxChestExplose names", pickup->fxChestExplose, key));
   }
 }
 
@@ -211,6 +212,15 @@ engine::Result<void> CheckCatalogueTemplates(const PickupTemplateTable& table, c
   }
   if (errors.empty()) return {};
   return engine::Failure{errors};
+}
+
+engine::Result<PickupTemplateTable> LoadCheckedPickupTemplateTable(const std::filesystem::path& assetsDir,
+                                                                   const DataSprite& catalogue) {
+  engine::Result<PickupTemplateTable> table = LoadPickupTemplateTable(assetsDir);
+  if (!table) return table;
+  if (engine::Result<void> fits = CheckCatalogueTemplates(table.value(), catalogue); !fits)
+    return engine::Failure{fits.error()};
+  return table;
 }
 
 }  // namespace gorvo

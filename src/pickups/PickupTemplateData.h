@@ -47,10 +47,10 @@ struct SpriteDef {
 
 // Particles born at the effect's position when it spawns.
 struct ParticleDef {
-  int capacity = 32;                      // in [1, 512]
-  int burst = 0;                          // particles at once, in [0, capacity]
-  float rate = 0.0f;                      // per second over `duration`
-  float duration = 0.2f;                  // seconds, > 0
+  int capacity = 32;                             // in [1, 512]
+  int burst = 0;                                 // particles at once, in [0, capacity]
+  float rate = 0.0f;                             // per second over `duration`
+  float duration = 0.2f;                         // seconds, > 0
   float lifetimeMin = 0.3f, lifetimeMax = 0.5f;  // seconds, 0 < min <= max
   float speedMin = 1.0f, speedMax = 2.0f;        // world units per second
   float sizeMin = 0.1f, sizeMax = 0.2f;          // world units
@@ -72,9 +72,9 @@ struct PickupDef {
   std::vector<std::string> spriteSet;  // non-empty: the icon cycles through these
   float animPlayTime = 0.0f;           // seconds per cycle, > 0 with a spriteSet
   std::optional<SpriteDef> shadow;
-  float radius = 0.5f;                  // the trigger's radius, world units
-  std::string layer = "Default";        // physics layer
-  std::string fxChestExplose;           // ChestInGame only: an effect key of this table
+  float radius = 0.5f;            // the trigger's radius, world units
+  std::string layer = "Default";  // physics layer
+  std::string fxChestExplose;     // ChestInGame only: an effect key of this table
 };
 
 struct PointerDef {
@@ -136,6 +136,10 @@ engine::Result<PickupTemplateTable> LoadPickupTemplateTable(const std::filesyste
 // Every template key the catalogue names is in the table with a class that fits its use: the
 // text, the pickups, the pointer, the effects. The message names both files.
 engine::Result<void> CheckCatalogueTemplates(const PickupTemplateTable& table, const DataSprite& catalogue);
+
+// Both of the above: the table, only when it loads and fits the catalogue.
+engine::Result<PickupTemplateTable> LoadCheckedPickupTemplateTable(const std::filesystem::path& assetsDir,
+                                                                   const DataSprite& catalogue);
 
 }  // namespace gorvo
 

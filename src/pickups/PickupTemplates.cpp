@@ -181,9 +181,8 @@ void RegisterPickupTemplates(const PickupTemplateTable& table) {
 }
 
 engine::Result<void> LoadPickupTemplates(const std::filesystem::path& assetsDir, const DataSprite& catalogue) {
-  engine::Result<PickupTemplateTable> table = LoadPickupTemplateTable(assetsDir);
+  engine::Result<PickupTemplateTable> table = LoadCheckedPickupTemplateTable(assetsDir, catalogue);
   if (!table) return engine::Failure{table.error()};
-  if (engine::Result<void> fits = CheckCatalogueTemplates(table.value(), catalogue); !fits) return fits;
   RegisterPickupTemplates(table.value());
   return {};
 }

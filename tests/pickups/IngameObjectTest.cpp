@@ -190,18 +190,20 @@ TEST_F(BossChestDirectionTest, ItHidesNearThePickupAndOtherwiseStandsOnTheCircle
 TEST_F(BossChestDirectionTest, ItDespawnsWithItsPickupHandedOverOrNot) {
   IngameObject* handed = Drop({1, 0, 0}, EItemInGame::DmgBoost);
   IngameObject* cleared = Drop({-20, 0, 0}, EItemInGame::HpBoost);
-  Helper::SpawnFieldChest({20, 0, 0});
-  IngameObject* broken = pooler->listItemInGames.back().Get();
-  BossChestDirection* arrows[] = {ArrowOf(handed), ArrowOf(cleared), ArrowOf(broken)};
+  auto* broken = Helper::Spawn<ChestInGame>(*PrefabRegistry::Find("BreakableChest"), {20, 0, 0});
+  auto* brokenArrow =
+      Helper::Spawn<BossChestDirection>(*PrefabRegistry::Find(data->dataSprite.bossChestDirection), {20, 0, 0});
+  brokenArrow->InitItem(broken);
+  BossChestDirection* arrows[] = {ArrowOf(handed), ArrowOf(cleared), brokenArrow};
   for (BossChestDirection* arrow : arrows) ASSERT_NE(arrow, nullptr);
 
   Frames(30);
   EXPECT_TRUE(handed->InFreeList());
   EXPECT_TRUE(arrows[0]->InFreeList()) << "handed over";
   cleared->Despawn();
-  EXPECT_TRUE(arrows[1]->InFreeList()) << "despawned without a hand-over";
-  pooler->ClearPool();
-  EXPECT_EQ(ArrowOf(broken), nullptr);
+  EXPECT_TRUE(arrows[1]->InFreeList()) << "despawned without a hand-over (as the pools' clean-up does)";
+  broken->Hit();
+  EXPECT_TRUE(arrows[2]->InFreeList()) << "a broken chest";
 }
 
 TEST_F(BossChestDirectionTest, AReusedArrowForgetsItsOldPickup) {

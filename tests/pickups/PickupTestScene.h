@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "combat/PoolTestScene.h"
 #include "data/DataManager.h"
+#include "engine/physics/PhysicsLayersLoader.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "pickups/PickupTemplates.h"
 #include "player/Player.h"
@@ -21,12 +24,16 @@ class PickupDriver : public engine::Component {
   }
 };
 
-// The pool scene with the authored sprite catalogue and templates, a camera showing x and y in
+// The pool scene with the authored physics layers, sprite catalogue and templates, a camera showing x and y in
 // [-5, 5] (so IsInScreen holds inside [-8, 8]) and the player at the origin.
 class PickupTest : public PoolTest {
  protected:
   void SetUp() override {
     PoolTest::SetUp();
+    // Pickups lie on the default layer, which meets only the player's.
+    engine::Result<engine::PhysicsLayers> layers = engine::LoadPhysicsLayers(GORVO_SOURCE_DIR "/assets");
+    ASSERT_TRUE(layers) << layers.error();
+    scene.physics().SetLayers(std::move(layers).value());
     data = scene.CreateObject("DataManager")->AddComponent<DataManager>();
     ASSERT_TRUE(data->Load(GORVO_SOURCE_DIR "/assets"));
     const engine::Result<void> templates = LoadPickupTemplates(GORVO_SOURCE_DIR "/assets", data->dataSprite);
