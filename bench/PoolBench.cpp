@@ -14,24 +14,13 @@
 
 namespace {
 
+using gorvo::bench::NanosPer;
+using gorvo::bench::SteadyAllocationsPerFrame;
+
 using gorvo::ObjectPooler;
 using gorvo::PoolingObject;
 using namespace gorvo::engine;
 
-// Heap allocations per frame over 1,000 steady frames, counted outside the timed loop so the
-// benchmark library's own bookkeeping is not included.
-template <typename Frame>
-double SteadyAllocationsPerFrame(Frame frame) {
-  constexpr int kFrames = 1000;
-  gorvo::bench::AllocationScope allocations;
-  for (int i = 0; i < kFrames; ++i) frame();
-  return static_cast<double>(allocations.Count()) / kFrames;
-}
-
-// Wall time of the whole run divided by `count`, in ns (a rate counter, inverted).
-benchmark::Counter NanosPer(double count) {
-  return benchmark::Counter(count / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // A bullet-like template: the pooled root and its sprite.
 const Prefab kBullet{"Bullet", [](Scene& scene, Transform* parent) {

@@ -10,22 +10,11 @@ using namespace gorvo::engine;
 
 namespace {
 
+using gorvo::bench::NanosPer;
+using gorvo::bench::SteadyAllocationsPerFrame;
+
 constexpr double kFrame = 1.0 / 60.0;
 
-// Heap allocations per frame over 1,000 steady frames, counted outside the timed loop so the
-// benchmark library's own bookkeeping is not included.
-template <typename Frame>
-double SteadyAllocationsPerFrame(Frame frame) {
-  constexpr int kFrames = 1000;
-  gorvo::bench::AllocationScope allocations;
-  for (int i = 0; i < kFrames; ++i) frame();
-  return static_cast<double>(allocations.Count()) / kFrames;
-}
-
-// Wall time of the whole run divided by `count`, in ns (a rate counter, inverted).
-benchmark::Counter NanosPer(const benchmark::State&, double count) {
-  return benchmark::Counter(count / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // 10,000 repeating timers with periods of 1 to 4 frames; reports ns per expiry.
 void BM_TimerExpiry(benchmark::State& state) {
@@ -50,7 +39,7 @@ void BM_TimerExpiry(benchmark::State& state) {
     ++frames;
   }
   state.counters["expiries_per_frame"] = static_cast<double>(fired) / static_cast<double>(frames);
-  state.counters["ns_per_expiry"] = NanosPer(state, static_cast<double>(fired));
+  state.counters["ns_per_expiry"] = NanosPer(static_cast<double>(fired));
   state.counters["allocs_per_frame"] = allocsPerFrame;
 }
 BENCHMARK(BM_TimerExpiry)->Arg(10000);
@@ -78,7 +67,7 @@ void BM_TimerStartCancel(benchmark::State& state) {
       scheduler.Advance();
     }
   }
-  state.counters["ns_per_start_or_cancel"] = NanosPer(state, static_cast<double>(n) * 2);
+  state.counters["ns_per_start_or_cancel"] = NanosPer(static_cast<double>(n) * 2);
   state.counters["allocs"] = static_cast<double>(allocations.Count());
 }
 BENCHMARK(BM_TimerStartCancel);
@@ -120,7 +109,7 @@ void BM_RoutineAdvance(benchmark::State& state) {
     frame();
     ++frames;
   }
-  state.counters["ns_per_routine_per_frame"] = NanosPer(state, static_cast<double>(frames) * routines);
+  state.counters["ns_per_routine_per_frame"] = NanosPer(static_cast<double>(frames) * routines);
   state.counters["allocs_per_frame"] = allocsPerFrame;
 }
 BENCHMARK(BM_RoutineAdvance)->Arg(1000);
