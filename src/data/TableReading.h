@@ -1,6 +1,6 @@
 #pragma once
 
-// Reading helpers shared by the table readers of src/data/ (include from .cpp files only: it
+// Reading helpers shared by the game's table readers (include from .cpp files only: it
 // pulls in the JSON reader).
 
 #include <fmt/format.h>
@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/base/Color.h"
+#include "engine/base/Vector.h"
 #include "engine/data/JsonReader.h"
 
 namespace gorvo {
@@ -67,6 +68,24 @@ void CheckNumberedFromOne(engine::JsonReader& r, std::map<int, V>& entries, int 
 inline void ReadColor(engine::JsonReader& r, std::string_view key, engine::Color& out) {
   std::array<float, 4> rgba{};
   if (r.Has(key) && r.Field(key, rgba, engine::Between(0, 1))) out = {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+// An optional point authored as [x, y]; an absent key keeps `out`.
+inline void ReadVec2(engine::JsonReader& r, std::string_view key, engine::Vec2& out, const engine::Rule& rule = {}) {
+  std::array<float, 2> xy{};
+  if (r.Has(key) && r.Field(key, xy, rule)) out = {xy[0], xy[1]};
+}
+
+// A required range authored as [min, max] with min <= max.
+inline void ReadRange(engine::JsonReader& r, std::string_view key, float& min, float& max, const engine::Rule& rule) {
+  std::array<float, 2> range{};
+  if (!r.Required(key, range, rule)) return;
+  if (range[0] > range[1]) {
+    r.ExpectedAt(key, "[min, max] with min <= max");
+    return;
+  }
+  min = range[0];
+  max = range[1];
 }
 
 }  // namespace gorvo

@@ -18,24 +18,6 @@ constexpr std::string_view kTemplatesFile = "data/pickups.json";
 constexpr int kMaxParticles = 512;
 constexpr int kMaxTrailPoints = 512;
 
-// Optional [x, y]; an absent key keeps `out`.
-void ReadVec2(JsonReader& r, std::string_view key, engine::Vec2& out, const engine::Rule& rule = {}) {
-  std::array<float, 2> xy{};
-  if (r.Has(key) && r.Field(key, xy, rule)) out = {xy[0], xy[1]};
-}
-
-// Required [min, max] with min <= max.
-void ReadRange(JsonReader& r, std::string_view key, float& min, float& max, const engine::Rule& rule) {
-  std::array<float, 2> range{};
-  if (!r.Required(key, range, rule)) return;
-  if (range[0] > range[1]) {
-    r.ExpectedAt(key, "[min, max] with min <= max");
-    return;
-  }
-  min = range[0];
-  max = range[1];
-}
-
 void ReadSortingLayer(JsonReader& r, std::string& layer) {
   if (r.Field("sortingLayer", layer) && !engine::SortingLayers::Project().Find(layer))
     r.ExpectedAt("sortingLayer", "a sorting layer of the project");

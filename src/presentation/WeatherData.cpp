@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "data/TableReading.h"
 #include "engine/data/JsonReader.h"
 #include "engine/data/TableLoader.h"
 #include "engine/render/SortingLayers.h"
@@ -14,29 +15,6 @@ using engine::JsonReader;
 
 constexpr std::string_view kWeatherFile = "data/weather.json";
 constexpr int kMaxParticles = 2048;
-
-// [min, max] pairs.
-void ReadRange(JsonReader& r, std::string_view key, float& min, float& max, const engine::Rule& rule) {
-  std::array<float, 2> range{};
-  if (!r.Required(key, range, rule)) return;
-  if (range[0] > range[1]) {
-    r.ExpectedAt(key, "[min, max] with min <= max");
-    return;
-  }
-  min = range[0];
-  max = range[1];
-}
-
-// Optional fields: an absent key keeps `out`.
-void ReadVec2(JsonReader& r, std::string_view key, engine::Vec2& out) {
-  std::array<float, 2> xy{};
-  if (r.Has(key) && r.Field(key, xy)) out = {xy[0], xy[1]};
-}
-
-void ReadColor(JsonReader& r, std::string_view key, engine::Color& out) {
-  std::array<float, 4> rgba{};
-  if (r.Has(key) && r.Field(key, rgba, engine::Between(0, 1))) out = {rgba[0], rgba[1], rgba[2], rgba[3]};
-}
 
 }  // namespace
 
