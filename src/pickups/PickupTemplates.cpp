@@ -19,6 +19,7 @@
 #include "pickups/LightningTrail.h"
 #include "pickups/PhotonTrail.h"
 #include "pickups/TextDamage.h"
+#include "presentation/EmitterSettings.h"
 
 namespace gorvo {
 namespace {
@@ -93,23 +94,8 @@ void AddParticles(GameObject& root, const ParticleDef& def, AnimationEffect& fx)
   emitter->duration = def.duration;
   emitter->rate = def.rate;
   if (def.burst > 0) emitter->bursts = {{0.0f, def.burst}};
-  emitter->lifetimeMin = def.lifetimeMin;
-  emitter->lifetimeMax = def.lifetimeMax;
-  emitter->speedMin = def.speedMin;
-  emitter->speedMax = def.speedMax;
-  emitter->sizeMin = def.sizeMin;
-  emitter->sizeMax = def.sizeMax;
-  emitter->endSizeFactor = def.endSizeFactor;
-  emitter->direction = def.direction;
-  emitter->spread = def.spread;
-  emitter->radius = def.radius;
-  emitter->startColor = def.startColor;
-  emitter->endColor = def.endColor;
-  emitter->gravity = def.gravity;
-  emitter->sprite = def.sprite;
+  ApplyEmitterSettings(def, *emitter);
   emitter->loop = fx.loopAnim;
-  emitter->SetSortingLayer(def.sortingLayer);
-  emitter->SetSortingOrder(def.sortingOrder);
   fx.particles = emitter;
 }
 

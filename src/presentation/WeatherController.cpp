@@ -5,6 +5,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/scene/Scene.h"
+#include "presentation/EmitterSettings.h"
 
 namespace gorvo {
 namespace {
@@ -15,22 +16,7 @@ engine::GameObject* BuildEffect(engine::Scene& scene, const WeatherEffectConfig&
   auto* emitter = fx->AddComponent<engine::ParticleEmitter>(e.capacity);
   emitter->loop = true;
   emitter->rate = e.rate;
-  emitter->lifetimeMin = e.lifetimeMin;
-  emitter->lifetimeMax = e.lifetimeMax;
-  emitter->speedMin = e.speedMin;
-  emitter->speedMax = e.speedMax;
-  emitter->direction = e.direction;
-  emitter->spread = e.spread;
-  emitter->radius = e.radius;
-  emitter->sizeMin = e.sizeMin;
-  emitter->sizeMax = e.sizeMax;
-  emitter->endSizeFactor = e.endSizeFactor;
-  emitter->startColor = e.startColor;
-  emitter->endColor = e.endColor;
-  emitter->gravity = e.gravity;
-  emitter->sprite = e.sprite;
-  emitter->SetSortingLayer(e.sortingLayer);
-  emitter->SetSortingOrder(e.sortingOrder);
+  ApplyEmitterSettings(e, *emitter);
   return fx;
 }
 

@@ -59,6 +59,17 @@ class PoolTest : public ::testing::Test {
   }
   Probe* SpawnProbe(const engine::Prefab& t) { return dynamic_cast<Probe*>(pooler->Spawn(t)); }
   ObjectPooler::Pool& PoolOf(const std::string& key) { return pooler->poolingDict.at(key); }
+  // Handed-out objects of `key` (0 when it has no pool yet), and the newest of them as a T.
+  size_t Active(const std::string& key) {
+    auto it = pooler->poolingDict.find(key);
+    return it == pooler->poolingDict.end() ? 0 : it->second.activeList.size();
+  }
+  template <typename T>
+  T* Last(const std::string& key) {
+    T* last = nullptr;
+    for (PoolingObject* o : PoolOf(key).activeList) last = dynamic_cast<T*>(o);
+    return last;
+  }
   // A list's members in order.
   static std::vector<PoolingObject*> Members(const PoolList& list) { return {list.begin(), list.end()}; }
 

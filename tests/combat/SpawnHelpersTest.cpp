@@ -79,17 +79,6 @@ class SpawnHelpersTest : public PoolTest {
     cam->AddComponent<ResolutionManager>();
   }
 
-  size_t Active(const std::string& key) {
-    auto it = pooler->poolingDict.find(key);
-    return it == pooler->poolingDict.end() ? 0 : it->second.activeList.size();
-  }
-  template <typename T>
-  T* Last(const std::string& key) {
-    T* last = nullptr;
-    for (PoolingObject* o : PoolOf(key).activeList) last = dynamic_cast<T*>(o);
-    return last;
-  }
-
   DataManager* data = nullptr;
   engine::Camera* camera = nullptr;
 };

@@ -48,17 +48,6 @@ class PickupTest : public PoolTest {
     scene.CreateObject("driver")->AddComponent<PickupDriver>();
   }
 
-  size_t Active(const std::string& key) {
-    auto it = pooler->poolingDict.find(key);
-    return it == pooler->poolingDict.end() ? 0 : it->second.activeList.size();
-  }
-  template <typename T>
-  T* Last(const std::string& key) {
-    T* last = nullptr;
-    for (PoolingObject* o : PoolOf(key).activeList) last = dynamic_cast<T*>(o);
-    return last;
-  }
-
   DataManager* data = nullptr;
   Player* player = nullptr;
 };
