@@ -7,7 +7,7 @@ ifdef CI
 CMAKE_FLAGS += -DGORVO_WERROR=ON
 endif
 
-.PHONY: all deps configure build play test bench sanitize format clean
+.PHONY: all deps configure build play test layers bench sanitize format clean
 
 all: build
 
@@ -28,6 +28,10 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	./$(BUILD_DIR)/gorvo --check-data
 	./$(BUILD_DIR)/gorvo --headless --frames 600 --screenshot $(BUILD_DIR)/smoke.png
+
+# The include graph: engine below the game, SDL only in the front end, no folder loops.
+layers:
+	@sh scripts/check-layers.sh
 
 bench: build
 	./$(BUILD_DIR)/bench/gorvo_bench $(ARGS)

@@ -4,7 +4,7 @@
 #include "AllocationCounter.h"
 #include "combat/ObjectPooler.h"
 #include "combat/SpawnHelpers.h"
-#include "core/ActiveScene.h"
+#include "core/common/ActiveScene.h"
 #include "data/DataManager.h"
 #include "engine/physics/PhysicsLayersLoader.h"
 #include "engine/physics/PhysicsWorld.h"

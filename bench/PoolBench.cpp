@@ -8,7 +8,7 @@
 #include "AllocationCounter.h"
 #include "combat/ObjectPooler.h"
 #include "combat/SpawnHelpers.h"
-#include "core/ActiveScene.h"
+#include "core/common/ActiveScene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 

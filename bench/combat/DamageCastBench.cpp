@@ -7,7 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "combat/DamageCast.h"
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "core/GameManager.h"
 #include "defences/Building.h"
 #include "enemies/Enemy.h"

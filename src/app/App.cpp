@@ -17,7 +17,7 @@
 #include "app/LogSinks.h"
 #include "app/SceneRenderer.h"
 #include "app/SpriteAtlas.h"
-#include "core/GamePrefs.h"
+#include "core/common/GamePrefs.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferencesStore.h"

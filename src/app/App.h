@@ -7,7 +7,7 @@
 #include "app/AppPaths.h"
 #include "app/SdlPtr.h"
 #include "app/audio/AudioDevice.h"
-#include "core/ActiveScene.h"
+#include "core/common/ActiveScene.h"
 
 namespace gorvo::engine {
 class Canvas;

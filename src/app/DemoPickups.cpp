@@ -7,7 +7,7 @@
 
 #include "combat/ObjectPooler.h"
 #include "combat/SpawnHelpers.h"
-#include "core/PrefabRegistry.h"
+#include "core/common/PrefabRegistry.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "combat/SpawnHelpers.h"
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "defences/Building.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBullet.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "combat/PoolList.h"
-#include "core/StaticInstance.h"
+#include "core/common/StaticInstance.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Prefab.h"
 

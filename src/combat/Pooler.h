@@ -4,7 +4,7 @@
 
 #include "combat/ObjectPooling.h"
 #include "combat/PoolElement.h"
-#include "core/Singleton.h"
+#include "core/common/Singleton.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Prefab.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "combat/ObjectPooler.h"
-#include "core/PrefabRegistry.h"
+#include "core/common/PrefabRegistry.h"
 #include "data/DataManager.h"
 #include "enemies/Enemy.h"
 #include "engine/base/Log.h"

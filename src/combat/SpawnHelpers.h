@@ -14,8 +14,8 @@
 #include <type_traits>
 
 #include "combat/PoolingObject.h"
-#include "core/EItemInGame.h"
-#include "core/ETextDamageType.h"
+#include "core/common/EItemInGame.h"
+#include "core/common/ETextDamageType.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Prefab.h"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/ActiveScene.h"
+#include "core/common/ActiveScene.h"
 #include "data/DataManager.h"
 #include "defences/BuildingManager.h"
 #include "engine/physics/Collider2D.h"

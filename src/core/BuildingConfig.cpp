@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/IngameData.h"
-#include "core/RunContext.h"
+#include "core/common/RunContext.h"
 
 namespace gorvo {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EBuildingType.h"
+#include "core/common/EBuildingType.h"
 
 namespace gorvo {
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <limits>
 
-#include "core/Constant.h"
-#include "core/GamePrefs.h"
+#include "core/common/Constant.h"
+#include "core/common/GamePrefs.h"
 #include "core/SaveStorage.h"
 #include "engine/base/Log.h"
 #include "engine/data/JsonReader.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/EGlobalUpgrade.h"
+#include "core/common/EGlobalUpgrade.h"
 #include "engine/data/Result.h"
 #include "engine/storage/DateTime.h"
 

@@ -4,9 +4,9 @@
 
 #include "combat/ObjectPooler.h"
 #include "combat/SpawnHelpers.h"
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "core/GamePlayManager.h"
-#include "core/GamePrefs.h"
+#include "core/common/GamePrefs.h"
 #include "defences/BuildingManager.h"
 #include "enemies/Enemy.h"
 #include "engine/base/Device.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string_view>
 
-#include "core/EItemInGame.h"
-#include "core/GameState.h"
-#include "core/StaticInstance.h"
+#include "core/common/EItemInGame.h"
+#include "core/common/GameState.h"
+#include "core/common/StaticInstance.h"
 #include "engine/base/Vector.h"
 #include "engine/time/Routine.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "combat/SpawnHelpers.h"
-#include "core/Constant.h"
-#include "core/GamePrefs.h"
+#include "core/common/Constant.h"
+#include "core/common/GamePrefs.h"
 #include "core/SaveStorage.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/EItemInGame.h"
-#include "core/EShopEndWaveItemType.h"
+#include "core/common/EItemInGame.h"
+#include "core/common/EShopEndWaveItemType.h"
 #include "core/IngameData.h"
-#include "core/RunContext.h"
-#include "core/StaticInstance.h"
+#include "core/common/RunContext.h"
+#include "core/common/StaticInstance.h"
 #include "data/DataWave.h"
 #include "engine/base/Vector.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/RunContext.h"
+#include "core/common/RunContext.h"
 #include "engine/base/Log.h"
 #include "engine/data/JsonReader.h"
 #include "engine/storage/Json.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/BuildingConfig.h"
-#include "core/EItemInGame.h"
-#include "core/EShopEndWaveItemType.h"
-#include "core/ETowerType.h"
+#include "core/common/EItemInGame.h"
+#include "core/common/EShopEndWaveItemType.h"
+#include "core/common/ETowerType.h"
 #include "engine/data/Result.h"
 
 namespace gorvo {

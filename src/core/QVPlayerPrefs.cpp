@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "core/GamePrefs.h"
+#include "core/common/GamePrefs.h"
 #include "engine/base/Log.h"
 #include "engine/storage/PreferencesStore.h"
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "engine/base/Log.h"
 #include "engine/storage/PreferencesStore.h"
 

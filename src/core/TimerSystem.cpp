@@ -1,9 +1,9 @@
 #include "core/TimerSystem.h"
 
 #include "combat/ObjectPooler.h"
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "core/GameManager.h"
-#include "core/GamePrefs.h"
+#include "core/common/GamePrefs.h"
 #include "engine/base/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferencesStore.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/GameState.h"
-#include "core/StaticInstance.h"
+#include "core/common/GameState.h"
+#include "core/common/StaticInstance.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
 

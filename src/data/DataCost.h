@@ -3,7 +3,7 @@
 // Prices of the global upgrades bought with hero pieces on the home screen. Loaded from
 // data/costs.json (DataManager); constant during play.
 
-#include "core/EGlobalUpgrade.h"
+#include "core/common/EGlobalUpgrade.h"
 
 namespace gorvo::engine {
 class JsonReader;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "engine/data/TableLoader.h"
 
 namespace gorvo {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "core/StaticInstance.h"
+#include "core/common/StaticInstance.h"
 #include "data/DataCost.h"
 #include "data/DataShopEndWave.h"
 #include "data/DataSpawn.h"

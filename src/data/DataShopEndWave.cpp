@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "data/TableReading.h"
 #include "engine/base/Log.h"
 

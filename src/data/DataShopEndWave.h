@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EShopEndWaveItemType.h"
+#include "core/common/EShopEndWaveItemType.h"
 #include "data/ShopRunState.h"
 
 namespace gorvo::engine {

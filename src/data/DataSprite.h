@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EItemInGame.h"
-#include "core/EShopEndWaveItemType.h"
+#include "core/common/EItemInGame.h"
+#include "core/common/EShopEndWaveItemType.h"
 #include "engine/base/Color.h"
 
 namespace gorvo::engine {

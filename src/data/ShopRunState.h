@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "core/EItemInGame.h"
-#include "core/EShopEndWaveItemType.h"
+#include "core/common/EItemInGame.h"
+#include "core/common/EShopEndWaveItemType.h"
 
 namespace gorvo {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/StaticInstance.h"
+#include "core/common/StaticInstance.h"
 #include "defences/Building.h"
 #include "engine/scene/Object.h"
 

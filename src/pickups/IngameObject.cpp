@@ -6,7 +6,7 @@
 #include "combat/ObjectPooler.h"
 #include "combat/SpawnHelpers.h"
 #include "core/GameManager.h"
-#include "core/PrefabRegistry.h"
+#include "core/common/PrefabRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/PoolingObject.h"
-#include "core/EItemInGame.h"
+#include "core/common/EItemInGame.h"
 #include "engine/base/Vector.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Object.h"

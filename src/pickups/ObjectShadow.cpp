@@ -1,6 +1,6 @@
 #include "pickups/ObjectShadow.h"
 
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "engine/scene/Scene.h"
 
 namespace gorvo {

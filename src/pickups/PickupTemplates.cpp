@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-#include "core/PrefabRegistry.h"
+#include "core/common/PrefabRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"

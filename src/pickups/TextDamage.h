@@ -3,7 +3,7 @@
 #include <string>
 
 #include "combat/PoolingObject.h"
-#include "core/ETextDamageType.h"
+#include "core/common/ETextDamageType.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Object.h"
 

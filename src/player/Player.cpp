@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "combat/ObjectPooler.h"
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "core/GameManager.h"
-#include "core/GamePrefs.h"
+#include "core/common/GamePrefs.h"
 #include "core/SaveStorage.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"

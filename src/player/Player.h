@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/DataPlayer.h"
-#include "core/RunContext.h"
-#include "core/StaticInstance.h"
+#include "core/common/RunContext.h"
+#include "core/common/StaticInstance.h"
 #include "engine/events/Event.h"
 
 namespace gorvo {

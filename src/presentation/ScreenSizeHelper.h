@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StaticInstance.h"
+#include "core/common/StaticInstance.h"
 #include "engine/base/Vector.h"
 
 namespace gorvo {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/StaticInstance.h"
+#include "core/common/StaticInstance.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"

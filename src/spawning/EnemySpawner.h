@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "core/StaticInstance.h"
+#include "core/common/StaticInstance.h"
 #include "data/DataSpawn.h"
 #include "engine/scene/Object.h"
 #include "engine/time/TimerScheduler.h"

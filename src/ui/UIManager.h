@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/StaticInstance.h"
+#include "core/common/StaticInstance.h"
 
 namespace gorvo {
 

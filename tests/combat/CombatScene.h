@@ -6,8 +6,8 @@
 
 #include "combat/ObjectPooler.h"
 #include "combat/PoolingObject.h"
-#include "core/ActiveScene.h"
-#include "core/Constant.h"
+#include "core/common/ActiveScene.h"
+#include "core/common/Constant.h"
 #include "core/GameManager.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/CircleCollider2D.h"

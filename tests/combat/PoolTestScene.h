@@ -7,8 +7,8 @@
 
 #include "combat/ObjectPooler.h"
 #include "combat/PoolingObject.h"
-#include "core/ActiveScene.h"
-#include "core/PrefabRegistry.h"
+#include "core/common/ActiveScene.h"
+#include "core/common/PrefabRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace gorvo::testing {

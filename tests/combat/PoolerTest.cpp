@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ActiveScene.h"
+#include "core/common/ActiveScene.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 

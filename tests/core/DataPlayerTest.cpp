@@ -9,7 +9,7 @@
 
 #include "HostileRecordCases.h"
 #include "ScopedGamePrefs.h"
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 
 namespace gorvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/RunContext.h"
+#include "core/common/RunContext.h"
 #include "engine/base/Random.h"
 
 namespace gorvo::testing {

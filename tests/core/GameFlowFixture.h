@@ -5,11 +5,11 @@
 #include <string>
 
 #include "combat/ObjectPooler.h"
-#include "core/ActiveScene.h"
+#include "core/common/ActiveScene.h"
 #include "core/GameManager.h"
 #include "core/GamePlayManager.h"
-#include "core/GamePrefs.h"
-#include "core/PrefabRegistry.h"
+#include "core/common/GamePrefs.h"
+#include "core/common/PrefabRegistry.h"
 #include "core/TimerSystem.h"
 #include "data/DataManager.h"
 #include "defences/BuildingManager.h"

@@ -2,7 +2,7 @@
 
 #include "GameFlowFixture.h"
 #include "combat/SpawnHelpers.h"
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "enemies/Enemy.h"
 #include "engine/base/Log.h"
 #include "services/Analytics.h"

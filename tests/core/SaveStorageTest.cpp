@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeRunContext.h"
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "engine/base/Log.h"
 #include "engine/storage/PreferencesStore.h"
 

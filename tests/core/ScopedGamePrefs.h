@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/GamePrefs.h"
+#include "core/common/GamePrefs.h"
 #include "engine/storage/PreferencesStore.h"
 
 namespace gorvo::testing {

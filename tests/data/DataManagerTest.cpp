@@ -7,7 +7,7 @@
 #include <functional>
 #include <sstream>
 
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "data/CheckData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "engine/base/Log.h"
 
 namespace gorvo {

@@ -6,7 +6,7 @@
 
 #include "PickupTestScene.h"
 #include "combat/SpawnHelpers.h"
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "pickups/ObjectShadow.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 #include "core/DataPlayer.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/AudioSource.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/EGlobalUpgrade.h"
+#include "core/common/EGlobalUpgrade.h"
 
 namespace gorvo {
 namespace {

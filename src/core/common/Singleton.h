@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ActiveScene.h"
-#include "core/PrefabRegistry.h"
+#include "core/common/ActiveScene.h"
+#include "core/common/PrefabRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "util/TypeName.h"
+#include "core/common/TypeName.h"
 
 namespace gorvo {
 

@@ -1,4 +1,4 @@
-#include "core/ActiveScene.h"
+#include "core/common/ActiveScene.h"
 
 namespace gorvo {
 namespace {

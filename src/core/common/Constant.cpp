@@ -1,4 +1,4 @@
-#include "core/Constant.h"
+#include "core/common/Constant.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "core/GamePrefs.h"
+#include "core/common/GamePrefs.h"
 
 #include "engine/storage/PreferencesStore.h"
 

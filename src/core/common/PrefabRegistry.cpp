@@ -1,4 +1,4 @@
-#include "core/PrefabRegistry.h"
+#include "core/common/PrefabRegistry.h"
 
 #include <functional>
 #include <map>

@@ -1,8 +1,8 @@
-#include "core/Singleton.h"
+#include "core/common/Singleton.h"
 
 #include <gtest/gtest.h>
 
-#include "core/StaticInstance.h"
+#include "core/common/StaticInstance.h"
 
 namespace gorvo {
 namespace {
