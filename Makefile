@@ -25,6 +25,7 @@ play: build
 	./$(BUILD_DIR)/gorvo $(ARGS)
 
 test: build
+	@sh scripts/check-layers.sh
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	./$(BUILD_DIR)/gorvo --check-data
 	./$(BUILD_DIR)/gorvo --headless --frames 600 --screenshot $(BUILD_DIR)/smoke.png

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "combat/ObjectPooler.h"
 #include "combat/SpawnHelpers.h"
+#include "combat/pooling/ObjectPooler.h"
 #include "core/common/ActiveScene.h"
 #include "data/DataManager.h"
 #include "engine/physics/PhysicsLayersLoader.h"
@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "pickups/IngameObject.h"
+#include "pickups/PickupSpawns.h"
 #include "pickups/PickupTemplates.h"
 #include "player/Player.h"
 #include "presentation/ResolutionManager.h"

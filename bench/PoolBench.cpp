@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "combat/ObjectPooler.h"
 #include "combat/SpawnHelpers.h"
+#include "combat/pooling/ObjectPooler.h"
 #include "core/common/ActiveScene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -20,7 +20,6 @@ using gorvo::bench::SteadyAllocationsPerFrame;
 using gorvo::ObjectPooler;
 using gorvo::PoolingObject;
 using namespace gorvo::engine;
-
 
 // A bullet-like template: the pooled root and its sprite.
 const Prefab kBullet{"Bullet", [](Scene& scene, Transform* parent) {

@@ -7,8 +7,8 @@
 
 #include "AllocationCounter.h"
 #include "combat/DamageCast.h"
-#include "core/common/Constant.h"
 #include "core/GameManager.h"
+#include "core/common/Constant.h"
 #include "defences/Building.h"
 #include "enemies/Enemy.h"
 #include "engine/base/Random.h"
@@ -89,7 +89,7 @@ void BM_OverlapCircleAllOnly(benchmark::State& state) {
 BENCHMARK(BM_OverlapCircleAllOnly);
 
 void BM_CastDamageCircle(benchmark::State& state) {
-  std::vector<Enemy*> damaged;
+  std::vector<EnemyTarget*> damaged;
   RunCasts(state, [&damaged](Field& f, engine::Vec2 c) {
     damaged.clear();
     benchmark::DoNotOptimize(Helper::CastDamage(f.scene, c, kRadius, {.damage = 1, .force = 1}, &damaged));

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "combat/ObjectPooler.h"
 #include "combat/SpawnHelpers.h"
+#include "combat/pooling/ObjectPooler.h"
 #include "core/common/PrefabRegistry.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -22,6 +22,7 @@
 #include "pickups/IngameObject.h"
 #include "pickups/LightningTrail.h"
 #include "pickups/PhotonTrail.h"
+#include "pickups/PickupSpawns.h"
 #include "pickups/PickupTemplates.h"
 #include "player/Player.h"
 #include "presentation/ResolutionManager.h"
@@ -48,7 +49,7 @@ class DemoPickups final : public Component {
     const size_t before = pooler->lstCoin.size();
     Helper::SpawnCoin(at, 1);
     if (pooler->lstCoin.size() == before) return;  // past the cap: the value went to another coin
-    pooler->lstCoin.back()->OnReceived.Add(this, [this](IngameObject* coin) {
+    static_cast<IngameObject*>(pooler->lstCoin.back().Get())->OnReceived.Add(this, [this](IngameObject* coin) {
       collected_ += coin->value;
       counter_->text = std::to_string(collected_);
     });

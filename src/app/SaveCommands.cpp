@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/SaveTransfer.h"
+#include "core/records/SaveTransfer.h"
 #include "engine/storage/PreferencesStore.h"
 
 namespace gorvo::app {

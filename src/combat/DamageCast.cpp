@@ -2,17 +2,13 @@
 
 #include <deque>
 
+#include "combat/DamageContract.h"
 #include "combat/SpawnHelpers.h"
 #include "core/common/Constant.h"
-#include "defences/Building.h"
-#include "enemies/Enemy.h"
-#include "enemies/EnemyBullet.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/scene/Scene.h"
-#include "pickups/ChestInGame.h"
-#include "player/Player.h"
 #include "presentation/SoundManager.h"
 
 namespace gorvo::Helper {
@@ -53,13 +49,13 @@ engine::LayerMask MaskOf(engine::Scene& scene, std::string_view layer) {
 }
 
 int CastOnEnemies(engine::Scene& scene, const Shape2D& shape, const DamageCastArgs& args, bool groundOnly,
-                  std::vector<Enemy*>* damaged) {
+                  std::vector<EnemyTarget*>* damaged) {
   const ScratchHits query(scene, shape, MaskOf(scene, Constant::LAYER_ENEMY));
   if (args.sfx)
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(args.sfx, false);
   int count = 0;
   for (Collider2D* collider : query.hits()) {
-    Enemy* enemy = GetEnemy(collider->gameObject());
+    EnemyTarget* enemy = GetEnemy(collider->gameObject());
     if (enemy && !(groundOnly && enemy->flyingEnemy)) {
       ++count;
       if (damaged) damaged->push_back(enemy);
@@ -67,7 +63,7 @@ int CastOnEnemies(engine::Scene& scene, const Shape2D& shape, const DamageCastAr
       if (args.fxHit && *args.fxHit)
         SpawnEffect<PoolingObject>(*args.fxHit, enemy->transform().position(), nullptr, args.fxScale);
     }
-    if (ChestInGame* chest = collider->GetComponent<ChestInGame>()) chest->Hit();
+    if (auto* chest = collider->GetComponent<BreakableTarget>()) chest->Hit();
   }
   return count;
 }
@@ -75,26 +71,25 @@ int CastOnEnemies(engine::Scene& scene, const Shape2D& shape, const DamageCastAr
 void StrikePlayerSide(engine::Scene& scene, const Shape2D& shape, float damage) {
   const ScratchHits query(scene, shape, MaskOf(scene, Constant::LAYER_Player));
   for (Collider2D* collider : query.hits()) {
-    if (Player* player = collider->GetComponent<Player>()) player->TakeHit(damage);
-    if (Building* building = collider->GetComponent<Building>())
-      building->TakeDamage(damage, collider->ClosestPoint(shape.center));
+    if (auto* target = collider->GetComponent<StrikeTarget>())
+      target->TakeStrike(damage, collider->ClosestPoint(shape.center));
   }
 }
 
 }  // namespace
 
 int CastDamage(engine::Scene& scene, engine::Vec2 pos, float radius, const DamageCastArgs& args,
-               std::vector<Enemy*>* damaged) {
+               std::vector<EnemyTarget*>* damaged) {
   return CastOnEnemies(scene, Shape2D::Circle(pos, radius), args, false, damaged);
 }
 
 int CastDamage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size, float angle, const DamageCastArgs& args,
-               std::vector<Enemy*>* damaged) {
+               std::vector<EnemyTarget*>* damaged) {
   return CastOnEnemies(scene, Shape2D::Box(pos, size, angle), args, false, damaged);
 }
 
 int CastGroundDamage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size, float angle, const DamageCastArgs& args,
-                     std::vector<Enemy*>* damaged) {
+                     std::vector<EnemyTarget*>* damaged) {
   return CastOnEnemies(scene, Shape2D::Box(pos, size, angle), args, true, damaged);
 }
 
@@ -109,7 +104,7 @@ void CastEnemyRectangleDamage(engine::Scene& scene, engine::Vec2 pos, engine::Ve
 void CastEnemyBullet(engine::Scene& scene, engine::Vec2 pos, float radius, engine::LayerMask layerCast) {
   const ScratchHits query(scene, Shape2D::Circle(pos, radius), layerCast);
   for (Collider2D* collider : query.hits())
-    if (EnemyBullet* bullet = collider->GetComponent<EnemyBullet>()) bullet->ImpactObstacle();
+    if (auto* bullet = collider->GetComponent<ClearableBullet>()) bullet->ImpactObstacle();
 }
 
 }  // namespace gorvo::Helper

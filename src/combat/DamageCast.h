@@ -6,7 +6,7 @@
 #include "engine/physics/PhysicsLayers.h"
 
 namespace gorvo {
-class Enemy;
+class EnemyTarget;
 }
 
 namespace gorvo::engine {
@@ -41,17 +41,17 @@ struct DamageCastArgs {
 // counted (its TakeDamage ignores the hit). The enemies are appended to `damaged`, when given,
 // in query order; the count is returned.
 int CastDamage(engine::Scene& scene, engine::Vec2 pos, float radius, const DamageCastArgs& args,
-               std::vector<Enemy*>* damaged = nullptr);
+               std::vector<EnemyTarget*>* damaged = nullptr);
 // A box of `size` centred on `pos`, turned `angle` degrees counter-clockwise.
 int CastDamage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size, float angle, const DamageCastArgs& args,
-               std::vector<Enemy*>* damaged = nullptr);
+               std::vector<EnemyTarget*>* damaged = nullptr);
 // As the box form, but flying enemies are left alone: not damaged, not counted, no effect.
 int CastGroundDamage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size, float angle, const DamageCastArgs& args,
-                     std::vector<Enemy*>* damaged = nullptr);
+                     std::vector<EnemyTarget*>* damaged = nullptr);
 
-// Enemy strikes: the player's character in the shape gets TakeHit(damage), which it drops while
-// immortal, dead or out of Gameplay; every building collider in it gets TakeDamage(damage, the
-// collider's point nearest to pos), whatever the player's state.
+// Enemy strikes: every StrikeTarget collider in the shape (the player's character, the
+// buildings) gets TakeStrike(damage, the collider's point nearest to pos). The player drops it
+// while immortal, dead or out of Gameplay; buildings take it whatever the player's state.
 void CastEnemyCircleDamage(engine::Scene& scene, engine::Vec2 pos, float radius, float damage);
 // Rectangular zones: the same targets, struck the same way, in the turned box.
 void CastEnemyRectangleDamage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size, float damage, float angle);

@@ -2,22 +2,17 @@
 
 #include <string_view>
 
-#include "combat/ObjectPooler.h"
+#include "combat/DamageContract.h"
+#include "combat/pooling/ObjectPooler.h"
 #include "core/common/PrefabRegistry.h"
 #include "data/DataManager.h"
-#include "enemies/Enemy.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/scene/Scene.h"
-#include "pickups/BossChestDirection.h"
-#include "pickups/IngameObject.h"
-#include "pickups/TextDamage.h"
-#include "player/Player.h"
 #include "presentation/MapController.h"
 #include "presentation/ResolutionManager.h"
 #include "presentation/SoundManager.h"
-#include "spawning/EnemySpawner.h"
 
 namespace gorvo::Helper {
 namespace {
@@ -31,6 +26,10 @@ PoolingObject* TakeFromPool(const engine::Prefab& refPrefabs) {
   return pooler->Spawn(refPrefabs);
 }
 
+}  // namespace
+
+namespace spawn_detail {
+
 const DataSprite* Catalogue() {
   const DataManager* data = DataManager::Instance();
   if (!data) engine::Log::Error("Spawn: no DataManager, so no sprite catalogue");
@@ -43,37 +42,18 @@ const engine::Prefab* Template(std::string_view key) {
   return prefab;
 }
 
+}  // namespace spawn_detail
+
+namespace {
+
+using spawn_detail::Catalogue;
+using spawn_detail::Template;
+
 // The catalogue's template under `key` as an effect at `pos`, scale `scale`, no parent.
 void PlayFx(std::string DataSprite::*key, engine::Vec3 pos, float scale, engine::Transform* parent = nullptr) {
   const DataSprite* data = Catalogue();
   if (!data) return;
   if (const engine::Prefab* fx = Template(data->*key)) spawn_detail::SpawnEffect(*fx, pos, parent, scale);
-}
-
-// The text parent named by the catalogue; the root when unnamed or not in the scene.
-engine::Transform* TextParent(const engine::Scene& scene, const DataSprite& data) {
-  if (data.textImpactParent.empty()) return nullptr;
-  engine::GameObject* parent = scene.Find(data.textImpactParent);
-  return parent ? &parent->transform() : nullptr;
-}
-
-TextDamage* SpawnText(engine::Vec3 pos) {
-  const DataSprite* data = Catalogue();
-  const engine::Prefab* text = data ? Template(data->textDamagePrefabs) : nullptr;
-  ObjectPooler* pooler = ObjectPooler::Instance();
-  if (!text || !pooler) return nullptr;
-  PoolingObject* spawned = Spawn(*text, pos, TextParent(pooler->scene(), *data));
-  if (!spawned) return nullptr;
-  spawned->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-  return dynamic_cast<TextDamage*>(spawned);
-}
-
-// Every non-coin pickup gets its dressing and a pointer arrow, and is driven from the pooler.
-void PlaceFieldItem(IngameObject& item, engine::Vec3 pos, const DataSprite& data, ObjectPooler& pooler) {
-  item.CheckType();
-  if (const engine::Prefab* arrow = Template(data.bossChestDirection))
-    if (auto* direction = Spawn<BossChestDirection>(*arrow, pos)) direction->InitItem(&item);
-  pooler.listItemInGames.emplace_back(&item);
 }
 
 }  // namespace
@@ -96,15 +76,12 @@ PoolingObject* SpawnEffect(const engine::Prefab& refPrefabs, engine::Vec3 positi
 }
 
 PoolingObject* SpawnEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos, bool init) {
-  EnemySpawner* spawner = EnemySpawner::Instance();
-  PoolingObject* obj = Helper::Spawn(refPrefabs, pos, spawner ? &spawner->transform() : nullptr);
+  EnemyRegistry* registry = EnemyRegistry::Instance();
+  PoolingObject* obj = Helper::Spawn(refPrefabs, pos, registry ? &registry->transform() : nullptr);
   if (!obj) return nullptr;
   obj->transform().SetRotationZ(0.0f);
-  if (auto* enemy = dynamic_cast<Enemy*>(obj)) {
-    if (spawner) {
-      spawner->listActiveEnemy.push_back(enemy);
-      spawner->AddEnemyDic(enemy);
-    }
+  if (auto* enemy = dynamic_cast<EnemyTarget*>(obj)) {
+    if (registry) registry->AddSpawned(*enemy);
     if (init) enemy->Init();
   }
   return obj;
@@ -133,59 +110,10 @@ void PlayFxSpark(engine::Vec3 pos, float scale) { PlayFx(&DataSprite::fxHitSpark
 void PlayFxBlood(engine::Vec3 pos, float scale) { PlayFx(&DataSprite::fxHitBlood, pos, scale); }
 
 void PlayFxUpgrade() {
-  Player* player = Player::Instance();
+  PlayerUnit* player = PlayerUnit::Instance();
   if (!player) return;
   PlayFx(&DataSprite::fxReviceSkill, player->transform().position(), 1.0f, &player->transform());
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(sound->upgradeSfx, false);
-}
-
-void ShowTextDamage(float damage, engine::Vec3 pos, ETextDamageType dmgType) {
-  if (!IsInScreen(pos)) return;
-  if (TextDamage* text = SpawnText(pos)) text->InitText(damage, dmgType);
-}
-
-void ShowTextMiss(engine::Vec3 pos) {
-  if (TextDamage* text = SpawnText(pos)) text->InitMiss();
-}
-
-void SpawnCoin(engine::Vec3 pos, int value) {
-  ObjectPooler* pooler = ObjectPooler::Instance();
-  const DataSprite* data = Catalogue();
-  if (!pooler || !data) return;
-  if (static_cast<int>(pooler->lstCoin.size()) >= pooler->maxCoinInGame) {
-    pooler->AddCoin(value);
-    return;
-  }
-  const engine::Prefab* coinTemplate = Template(data->coinItemPrfabs);
-  IngameObject* coin = coinTemplate ? Spawn<IngameObject>(*coinTemplate, pos) : nullptr;
-  if (!coin) return;
-  coin->type = EItemInGame::Coin;
-  coin->value = value;
-  pooler->lstCoin.emplace_back(coin);
-}
-
-void SpawnFieldChest(engine::Vec3 pos) {
-  ObjectPooler* pooler = ObjectPooler::Instance();
-  const DataSprite* data = Catalogue();
-  const engine::Prefab* chestTemplate = data ? Template(data->chestPrefabs) : nullptr;
-  IngameObject* chest = chestTemplate && pooler ? Spawn<IngameObject>(*chestTemplate, pos) : nullptr;
-  if (!chest) return;
-  chest->type = EItemInGame::ChestInGame;
-  PlaceFieldItem(*chest, pos, *data, *pooler);
-}
-
-void SpawnFieldWeapon(engine::Vec3 pos) { SpawnUpgrade(pos, EItemInGame::Weapon); }
-
-void SpawnUpgrade(engine::Vec3 pos, EItemInGame type) {
-  ObjectPooler* pooler = ObjectPooler::Instance();
-  const DataSprite* data = Catalogue();
-  const engine::Prefab* itemTemplate = data ? Template(data->ingameItemPrefabs) : nullptr;
-  IngameObject* item = itemTemplate && pooler ? Spawn<IngameObject>(*itemTemplate, pos) : nullptr;
-  if (!item) return;
-  item->type = type;
-  item->value = 1;
-  item->SetSprite(data->GetSpriteItemInGame(type), data->GetSortingOder(type));
-  PlaceFieldItem(*item, pos, *data, *pooler);
 }
 
 void Despawn(engine::GameObject* obj) {
@@ -199,17 +127,11 @@ void Despawn(engine::GameObject* obj) {
   }
 }
 
-void Despawn(PoolingObject* obj) {
-  if (!obj) return;
-  if (ObjectPooler* pooler = ObjectPooler::Instance())
-    pooler->Despawn(obj);
-  else
-    engine::Log::Error("Despawn: no ObjectPooler in the scene; '{}' is not taken back", obj->poolingKey);
-}
+void Despawn(PoolingObject* obj) { ReturnToPool(obj); }
 
-Enemy* GetEnemy(const engine::GameObject* o) {
-  const EnemySpawner* spawner = EnemySpawner::Instance();
-  return spawner ? spawner->GetEnemy(o) : nullptr;
+EnemyTarget* GetEnemy(const engine::GameObject* o) {
+  const EnemyRegistry* registry = EnemyRegistry::Instance();
+  return registry ? registry->FindEnemy(o) : nullptr;
 }
 
 bool IsInScreen(engine::Vec3 pos) {

@@ -11,11 +11,10 @@
 // template) in the PrefabRegistry, and do nothing, with an error logged, when one is missing.
 
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
-#include "combat/PoolingObject.h"
-#include "core/common/EItemInGame.h"
-#include "core/common/ETextDamageType.h"
+#include "combat/pooling/PoolingObject.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Prefab.h"
 
@@ -27,8 +26,10 @@ class Transform;
 namespace gorvo {
 class AnimationEffect;
 class AudioSourcePoolingObj;
+struct DataSprite;
 class Enemy;
 class EnemyBullet;
+class EnemyTarget;
 class TowerBullet;
 class WeaponBullet;
 }  // namespace gorvo
@@ -42,11 +43,16 @@ PoolingObject* SpawnUnder(const engine::Prefab& refPrefabs, engine::Transform* p
 // Parent, position, no rotation, and a uniform local scale when one is given.
 PoolingObject* SpawnEffect(const engine::Prefab& refPrefabs, engine::Vec3 position, engine::Transform* parentTransform,
                            std::optional<float> fxScale);
-// Under the enemy spawner, at pos with no rotation; an Enemy joins the spawner's active list
+// Under the enemy registry (the spawner), at pos with no rotation; an enemy joins its active list
 // and registry, and with `init` starts its life.
 PoolingObject* SpawnEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos, bool init);
 // At the main camera, then parented to it.
 PoolingObject* SpawnAudioSource(const engine::Prefab& refPrefabs);
+
+// The sprite catalogue (DataSprite), logged when the scene has none.
+const DataSprite* Catalogue();
+// The template registered under `key`, logged when missing.
+const engine::Prefab* Template(std::string_view key);
 
 template <typename T>
 T* As(PoolingObject* spawned) {
@@ -97,7 +103,7 @@ T* SpawnEnemyBullet(const engine::Prefab& refPrefabs, engine::Vec3 position,
   return Spawn<T>(refPrefabs, position, parentTransform);
 }
 
-// Placed under the enemy spawner and registered with it; SpawnEnemy then calls Init().
+// Placed under the enemy registry (the spawner) and registered with it; SpawnEnemy then calls Init().
 template <typename T = Enemy>
 T* SpawnEmptyEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos) {
   return spawn_detail::As<T>(spawn_detail::SpawnEnemy(refPrefabs, pos, false));
@@ -118,18 +124,7 @@ void SpawnFxHitEnemy(engine::Vec3 pos);           // enemyHit, scale 1
 void PlayFxSpark(engine::Vec3 pos, float scale);  // fxHitSpark
 void PlayFxBlood(engine::Vec3 pos, float scale);  // fxHitBlood
 void PlayFxUpgrade();                             // fxReviceSkill on the player, and upgradeSfx
-// Only for a point inside the screen margin (IsInScreen): a TextDamage under textImpactParent.
-void ShowTextDamage(float damage, engine::Vec3 pos, ETextDamageType dmgType);
-void ShowTextMiss(engine::Vec3 pos);  // anywhere
-// A coin of `value` joins lstCoin, unless the field holds maxCoinInGame coins already: then
-// the value goes to one of them (ObjectPooler::AddCoin).
-void SpawnCoin(engine::Vec3 pos, int value);
-// The boss chest, dressed, with its pointer arrow; it joins listItemInGames.
-void SpawnFieldChest(engine::Vec3 pos);
-void SpawnFieldWeapon(engine::Vec3 pos);  // SpawnUpgrade of a Weapon
-// A weapon or boost pickup of value 1 with the kind's icon and draw order, dressed, with its
-// pointer arrow; it joins listItemInGames.
-void SpawnUpgrade(engine::Vec3 pos, EItemInGame type);
+// The pickups and floating numbers are in pickups/PickupSpawns.h.
 
 // ---- Return and lookup
 
@@ -138,7 +133,7 @@ void Despawn(engine::GameObject* obj);
 // Back to the pooler; what PoolingObject::Despawn ends with (game code calls that instead).
 void Despawn(PoolingObject* obj);
 // The enemy registered with the spawner for a scene object (a collider's), or null.
-Enemy* GetEnemy(const engine::GameObject* o);
+EnemyTarget* GetEnemy(const engine::GameObject* o);
 
 // ---- Placement helpers (GetSorting, the draw order by height, is in util/Helper.h)
 

@@ -1,14 +1,11 @@
 #include "combat/TargetSearch.h"
 
-#include <limits>
-
+#include "combat/DamageContract.h"
 #include "core/common/ActiveScene.h"
 #include "data/DataManager.h"
-#include "defences/BuildingManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
-#include "player/Player.h"
 #include "presentation/ResolutionManager.h"
 
 namespace gorvo::Helper {
@@ -31,19 +28,15 @@ engine::GameObject* GetInRangeTarget(engine::Vec3 pos, float MaxRangeCheck, engi
 }
 
 bool PlayerInRange(engine::Vec3 pos, float range) {
-  const Player* player = Player::Instance();
+  const PlayerUnit* player = PlayerUnit::Instance();
   return player && (pos - player->transform().position()).SqrMagnitude() < range * range;
 }
 
 bool BarrierInRange(engine::Vec3 pos, float range, bool flying) {
-  const BuildingManager* buildings = BuildingManager::Instance();
-  if (!buildings) return false;
-  float line = std::numeric_limits<float>::lowest();
-  if (!flying)
-    line = buildings->HighestBarrierY();
-  else if (const Building* capital = buildings->capital.Get())
-    line = capital->transform().position().y;
-  return line >= pos.y - kLineReach * range;
+  const DefenceLine* defences = DefenceLine::Instance();
+  if (!defences) return false;
+  const float line = flying ? defences->CapitalY() : defences->HighestBarrierY();
+  return line != DefenceLine::kNoLine && line >= pos.y - kLineReach * range;
 }
 
 engine::Vec3 GetRandomPosInScreen() {

@@ -1,18 +1,21 @@
 #include "core/GameManager.h"
 
+#include <any>
 #include <cmath>
 
-#include "combat/ObjectPooler.h"
-#include "combat/SpawnHelpers.h"
-#include "core/common/Constant.h"
+#include "combat/pooling/ObjectPooler.h"
 #include "core/GamePlayManager.h"
+#include "core/common/Constant.h"
+#include "core/common/EBuildingType.h"
 #include "core/common/GamePrefs.h"
+#include "core/common/ItemArrival.h"
 #include "defences/BuildingManager.h"
 #include "enemies/Enemy.h"
 #include "engine/base/Device.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferencesStore.h"
+#include "pickups/PickupSpawns.h"
 #include "player/Player.h"
 #include "presentation/SoundManager.h"
 #include "presentation/WeatherController.h"
@@ -38,11 +41,33 @@ float GameManager::GetHPMultiple() const { return Run() ? Run()->WaveHpmul() : 1
 float GameManager::GetDamageMultiple() const { return Run() ? Run()->WaveDamageMul() : 1.0f; }
 
 void GameManager::Init() {
-  scene().events().Unsubscribe(Constant::TIMER_TICK_EVENT, this);
-  scene().events().Subscribe(Constant::TIMER_TICK_EVENT, this, [this] { OnTick(); });
+  scene().events().UnsubscribeAll(this);
+  Listen();
 }
 
-void GameManager::OnDisable() { scene().events().Unsubscribe(Constant::TIMER_TICK_EVENT, this); }
+void GameManager::Listen() {
+  engine::EventBus& events = scene().events();
+  events.Subscribe(Constant::TIMER_TICK_EVENT, this, [this] { OnTick(); });
+  events.Subscribe(Constant::DAY_CLEARED, this, [this] {
+    if (State == GameState::Gameplay) EndWave();
+  });
+  events.Subscribe(Constant::ENEMY_DIED, this, [this](const std::any& data) {
+    if (Enemy* const* enemy = std::any_cast<Enemy*>(&data)) OnEnemyDie(*enemy);
+  });
+  events.Subscribe(Constant::ITEM_ARRIVED, this, [this](const std::any& data) {
+    if (const auto* item = std::any_cast<ItemArrival>(&data)) ReceiveItem(item->type, item->value);
+  });
+  events.Subscribe(Constant::BUILDING_FELL, this, [this](const std::any& data) {
+    const auto* type = std::any_cast<EBuildingType>(&data);
+    // The run ends once, however many blows land on the fallen Capital.
+    if (type && *type == EBuildingType::Capital && State == GameState::Gameplay) EndGame();
+  });
+}
+
+void GameManager::OnDisable() {
+  scene().events().UnsubscribeAll(this);
+  StopEndOfDay();
+}
 
 void GameManager::StartGame() {
   Player* player = Player::Instance();
@@ -66,14 +91,21 @@ void GameManager::StartGame() {
 }
 
 void GameManager::StartWave() {
+  GamePlayManager* run = Run();
+  if (!run || !run->HasRun()) {
+    engine::Log::Error("StartWave: no run in progress");
+    return;
+  }
+  StopEndOfDay();
   State = GameState::Gameplay;
-  if (Run()) Run()->StartWave();
-  timeLeft_ = MaxMapTime();
-  if (EnemySpawner* spawner = EnemySpawner::Instance()) spawner->StartWave();
-  if (Player* player = Player::Instance()) player->StartWave();
-  if (BuildingManager* buildings = BuildingManager::Instance()) buildings->StartWave();
-  if (UIManager* ui = UIManager::Instance()) ui->StartWave(Run() && Run()->LastWave == 0);
-  if (WeatherController* weather = WeatherController::Instance()) weather->SetWeather();
+  run->StartWave();
+  const DayPlan& plan = run->dayPlan();
+  timeLeft_ = plan.config.waveTime;
+  if (EnemySpawner* spawner = EnemySpawner::Instance()) spawner->StartWave(plan);
+  if (Player* player = Player::Instance()) player->StartWave(plan);
+  if (BuildingManager* buildings = BuildingManager::Instance()) buildings->StartWave(plan, *run->IngameData());
+  if (UIManager* ui = UIManager::Instance()) ui->StartWave(run->LastWave == 0);
+  if (WeatherController* weather = WeatherController::Instance()) weather->SetWeather(plan.day);
   waveCoin_ = 0;
 }
 
@@ -88,7 +120,16 @@ void GameManager::OnTick() {
   scene().events().Emit(Constant::GAME_TICK_EVENT);
 }
 
-void GameManager::EndWave() { StartRoutine(EndOfDay()); }
+void GameManager::EndWave() {
+  StopEndOfDay();
+  endOfDay_ = StartRoutine(EndOfDay());
+}
+
+void GameManager::StopEndOfDay() {
+  if (endOfDay_.IsNull()) return;
+  StopRoutine(endOfDay_);
+  endOfDay_ = {};
+}
 
 engine::Routine GameManager::EndOfDay() {
   State = GameState::Pause;
@@ -99,10 +140,12 @@ engine::Routine GameManager::EndOfDay() {
   if (Player* player = Player::Instance()) player->EndWave();
   if (BuildingManager* buildings = BuildingManager::Instance()) buildings->EndWave();
   if (UIManager* ui = UIManager::Instance()) ui->EndWave();
+  endOfDay_ = {};
   scene().events().Emit(Constant::ON_END_DAY);
 }
 
 void GameManager::EndGame() {
+  StopEndOfDay();
   State = GameState::Pause;
   Analytics::LogEvent("Gorvo_Defend_Endgame_Level_" + std::to_string(CurrentWave()));
   if (Player* player = Player::Instance()) player->EndGame();
@@ -113,6 +156,7 @@ void GameManager::EndGame() {
 }
 
 void GameManager::ReturnHome() {
+  StopEndOfDay();
   if (!ending_) {
     // Cleared only by the next StartGame: a second tap starts nothing.
     ending_ = true;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/common/EItemInGame.h"
+#include "core/common/GameFlow.h"
 #include "core/common/GameState.h"
 #include "core/common/StaticInstance.h"
 #include "engine/base/Vector.h"
@@ -15,8 +16,10 @@ class Enemy;
 
 // The game-flow state machine: starts a battle, starts and ends each day, runs the day timer on
 // the one-second tick, turns enemy deaths into kills and drops, routes pickups, ends the run
-// and brings the player home. The run's numbers belong to the GamePlayManager.
-class GameManager : public StaticInstance<GameManager> {
+// and brings the player home. The run's numbers belong to the GamePlayManager. It hears what the
+// layers below announce (an enemy's death, a pickup's arrival, a building's fall, the day
+// cleared) from Init on.
+class GameManager : public StaticInstance<GameManager, GameFlow> {
  public:
   static constexpr float kEndOfDayWaitSeconds = 3.0f;
   static constexpr float kReturnStepSeconds = 0.1f;
@@ -35,10 +38,14 @@ class GameManager : public StaticInstance<GameManager> {
   float GetHPMultiple() const;
   float GetDamageMultiple() const;
 
+  GameState CurrentState() const override { return State; }
+
   void Init();
   void StartGame();
+  // Starts the next day of the run in progress; without a run it does nothing (logged).
   void StartWave();
   void SetState(GameState state) { State = state; }
+  // Starts the end-of-day sequence; ending the run or going home during its wait cancels it.
   void EndWave();
   void EndGame();
   void ReturnHome();
@@ -57,6 +64,10 @@ class GameManager : public StaticInstance<GameManager> {
   engine::Routine EndOfDay();
   engine::Routine ReturnRoutine();
 
+  void Listen();
+  void StopEndOfDay();
+
+  engine::RoutineId endOfDay_{};
   int timeLeft_ = 0;
   int waveCoin_ = 0;
   bool firstGame_ = false;

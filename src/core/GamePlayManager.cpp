@@ -6,10 +6,11 @@
 #include "combat/SpawnHelpers.h"
 #include "core/common/Constant.h"
 #include "core/common/GamePrefs.h"
-#include "core/SaveStorage.h"
+#include "core/records/SaveStorage.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "pickups/PickupSpawns.h"
 #include "player/Player.h"
 #include "presentation/SoundManager.h"
 #include "services/Analytics.h"
@@ -89,7 +90,10 @@ void GamePlayManager::StartGame() {
 }
 
 void GamePlayManager::StartWave() {
-  if (!ingameData_) NewData();
+  if (!ingameData_) {
+    engine::Log::Error("StartWave: no run to play");
+    return;
+  }
   gorvo::IngameData& run = *ingameData_;
   run.showUI = false;
   // The save holds the days completed, taken before the counter moves on.
@@ -99,12 +103,12 @@ void GamePlayManager::StartWave() {
   Analytics::LogEvent("Gorvo_Defend_Play_Level_" + std::to_string(run.currentWave));
 
   if (const DataManager* data = Data()) {
-    configWave = data->dataWave.GetWaveConfig(run.currentWave);
-    const auto& days = data->dataSpawn.lstWaveSpawnSet;
-    if (static_cast<int>(days.size()) >= run.currentWave &&
-        !days[static_cast<size_t>(run.currentWave - 1)].introduceEnemy.empty())
-      configWave.waveTime += kIntroduceEnemyExtraSeconds;
+    const float loot = Player::Instance() ? Player::Instance()->GlobalLootUpgrade : 1.0f;
+    dayPlan_ = MakeDayPlan(data->dataWave, data->dataSpawn, run.currentWave, loot, scene().random());
+  } else {
+    dayPlan_ = DayPlan{.day = run.currentWave};
   }
+  configWave = dayPlan_.config;
   upgradeDropped_ = 0;
   RecomputeMultipliers();
   weaponInField_ = false;
@@ -114,8 +118,7 @@ void GamePlayManager::StartWave() {
 
 void GamePlayManager::EndWave() {
   if (!ingameData_) return;
-  const float loot = Player::Instance() ? Player::Instance()->GlobalLootUpgrade : 1.0f;
-  ingameData_->AddDogTag(loot * static_cast<float>(configWave.dogTagDrop));
+  ingameData_->AddDogTag(dayPlan_.lootUpgrade * static_cast<float>(configWave.dogTagDrop));
 }
 
 void GamePlayManager::AddCoin(int val) {
@@ -134,9 +137,11 @@ void GamePlayManager::OnBuyItem(EShopEndWaveItemType itemType) {
 }
 
 bool GamePlayManager::CanDropUpgrade() const {
+  const DataManager* data = Data();
+  if (!data) return false;
   const int wave = CurrentWave();
-  const int waveDropUpgrade = Data() ? Data()->dataWave.waveDropUpgrade : 1;
-  return upgradeDropped_ <= 2 && upgradeDropped_ < wave / 5 + 1 && (wave >= waveDropUpgrade || !weaponInField_);
+  return upgradeDropped_ < data->dataWave.UpgradeDropsAllowed(wave) &&
+         (wave >= data->dataWave.waveDropUpgrade || !weaponInField_);
 }
 
 void GamePlayManager::DropUpgrade(engine::Vec3 position) {
@@ -222,6 +227,7 @@ float GamePlayManager::GlobalHpUpgrade() const {
 
 float GamePlayManager::StartCapitalHp() const { return Data() ? Data()->dataTower.startCapitalHp : 0.0f; }
 float GamePlayManager::StartBarrierHp() const { return Data() ? Data()->dataTower.startBarrierHp : 0.0f; }
+float GamePlayManager::RecoverHpShare() const { return Data() ? Data()->dataShopEndWave.recoverHpShare : 0.0f; }
 
 engine::Random& GamePlayManager::random() { return scene().random(); }
 

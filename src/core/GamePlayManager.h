@@ -6,10 +6,11 @@
 
 #include "core/common/EItemInGame.h"
 #include "core/common/EShopEndWaveItemType.h"
-#include "core/IngameData.h"
 #include "core/common/RunContext.h"
 #include "core/common/StaticInstance.h"
+#include "core/records/IngameData.h"
 #include "data/DataWave.h"
+#include "data/DayPlan.h"
 #include "engine/base/Vector.h"
 
 namespace gorvo {
@@ -19,13 +20,11 @@ namespace gorvo {
 // counters. It is also the running game as the run record sees it (IRunContext).
 class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunContext {
  public:
-  static constexpr int kIntroduceEnemyExtraSeconds = 7;
-
   int LastWave = 0;
   float PlayerDamageMulti = 1.0f;
   float PlayerHpMulti = 1.0f;
   float PlayerMoveSpeedMulti = 1.0f;
-  WaveConfig configWave;
+  WaveConfig configWave;  // the day plan's config
   std::string jsonPath;
 
   GamePlayManager();
@@ -34,6 +33,7 @@ class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunConte
   int CurrentKill() const { return ingameData_ ? ingameData_->currentKill : 0; }
   int CurrentWave() const { return ingameData_ ? ingameData_->currentWave : 0; }
   int AdsRevieCount() const;
+  bool HasRun() const { return ingameData_.has_value(); }
   bool ShowUI() const { return ingameData_ && ingameData_->showUI; }
   gorvo::IngameData* IngameData() { return ingameData_ ? &*ingameData_ : nullptr; }
   const gorvo::IngameData* IngameData() const { return ingameData_ ? &*ingameData_ : nullptr; }
@@ -44,6 +44,8 @@ class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunConte
   float WaveDamageMul() const { return configWave.dmgMul; }
   int WaveEnemyPack() const { return configWave.maxEnemyPack; }
   int WaveCoin() const { return configWave.coinWin; }
+  // The plan of the day in play (or the last one played), built by StartWave.
+  const DayPlan& dayPlan() const { return dayPlan_; }
 
   bool CheckData() const;
   // A saved run that cannot be read leaves no run to continue (the text is kept aside).
@@ -53,6 +55,7 @@ class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunConte
   void ClearData();
   void NewData();
   void StartGame();
+  // Saves the days completed, moves on to the next day and builds its plan. Needs a run.
   void StartWave();
   void EndWave();
   void AddCoin(int val);
@@ -69,6 +72,7 @@ class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunConte
   float GlobalHpUpgrade() const override;
   float StartCapitalHp() const override;
   float StartBarrierHp() const override;
+  float RecoverHpShare() const override;
   engine::Random& random() override;
   void SetPlayerDamageMulti(float value) override { PlayerDamageMulti = value; }
   void SetPlayerHpMulti(float value) override { PlayerHpMulti = value; }
@@ -83,6 +87,7 @@ class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunConte
   void PlayUpgradeSound();
 
   std::optional<gorvo::IngameData> ingameData_;
+  DayPlan dayPlan_;
   bool weaponInField_ = false;
   int upgradeDropped_ = 0;
   int lastDogTag_ = 0;

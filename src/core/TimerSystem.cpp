@@ -1,8 +1,8 @@
 #include "core/TimerSystem.h"
 
-#include "combat/ObjectPooler.h"
-#include "core/common/Constant.h"
+#include "combat/pooling/ObjectPooler.h"
 #include "core/GameManager.h"
+#include "core/common/Constant.h"
 #include "core/common/GamePrefs.h"
 #include "engine/base/Device.h"
 #include "engine/scene/Scene.h"
@@ -15,7 +15,7 @@
 namespace gorvo {
 
 void TimerSystem::Awake() {
-  StaticInstance::Awake();
+  StaticInstance<TimerSystem, TimeControl>::Awake();
   engine::Device().SetTargetFrameRate(60);
   tcount = 0.0f;
 }

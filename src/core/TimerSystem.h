@@ -4,6 +4,7 @@
 
 #include "core/common/GameState.h"
 #include "core/common/StaticInstance.h"
+#include "core/common/TimeControl.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
 
@@ -12,7 +13,7 @@ namespace gorvo {
 // The game's clock and start-up sequencer: a one-second tick of scaled time, the per-frame
 // update that drives the spawner and the pools, pause and resume of the time scale, and the
 // loading screen. Runs before every other component each frame.
-class TimerSystem : public StaticInstance<TimerSystem> {
+class TimerSystem : public StaticInstance<TimerSystem, TimeControl> {
  public:
   static constexpr float kLaunchLoadingSeconds = 7.0f;
 
@@ -26,11 +27,11 @@ class TimerSystem : public StaticInstance<TimerSystem> {
 
   int ExecutionOrder() const override { return -1000; }
 
-  void LoadingScene(float timeLoad, std::function<void()> actionComplete);
-  void StopTimeScale();
+  void LoadingScene(float timeLoad, std::function<void()> actionComplete) override;
+  void StopTimeScale() override;
   // Keeps the game running for `t` real seconds, runs `callBack`, then pauses.
   void StopTimeScale(float t, std::function<void()> callBack);
-  void ReturnTimeScale();
+  void ReturnTimeScale() override;
   void WaitOneFrame(std::function<void()> callBack);
   void WaitToGame(std::function<void()> callBack);
   bool IsNormalGame() const;

@@ -147,6 +147,7 @@ void ReadJson(engine::JsonReader& r, ShopEndWaveItemConfig& c) {
 void ReadJson(engine::JsonReader& r, DataShopEndWave& table) {
   auto catalogue = Checked(table.dicConfig, CheckCatalogue);
   r.Required("dicConfig", catalogue);
+  r.Field("recoverHpShare", table.recoverHpShare, engine::Rule{.min = 0, .max = 1, .minExclusive = true});
 }
 
 }  // namespace gorvo

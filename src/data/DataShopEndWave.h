@@ -51,6 +51,7 @@ struct ShopEndWaveItemConfig {
 struct DataShopEndWave {
   // Every item but No_Ads, which the coin shop never sells (the loader refuses a gap).
   std::map<EShopEndWaveItemType, ShopEndWaveItemConfig> dicConfig;
+  float recoverHpShare = 0.3f;  // of the player's maximum hit points healed by Recover_Hp, up to full
 
   // Coin price now: Recover_Hp costs what Repair_Capital does, the repairs half of Capital_Upgrade
   // and Upgrade_Barrier; a sold-out item 0; a base price c after n purchases c + sum over

@@ -16,6 +16,7 @@ namespace {
 
 using engine::Above;
 using engine::AtLeast;
+using engine::Between;
 using engine::JsonReader;
 
 // base^k by repeated squaring in float: plain products give the same bits on every platform,
@@ -144,6 +145,10 @@ EItemInGame DataWave::GetChestReward(engine::Random& random, bool canDropWeapon,
   });
 }
 
+int DataWave::UpgradeDropsAllowed(int level) const {
+  return std::min(maxUpgradeDropsPerDay, level / upgradeDropDaysPerExtra + 1);
+}
+
 void DataWave::TryGetConfig() { testConfig = GetWaveConfig(waveInput); }
 
 void ReadJson(JsonReader& r, DataWave& table) {
@@ -162,6 +167,11 @@ void ReadJson(JsonReader& r, DataWave& table) {
     if (table.maxEnemyPack < lastPacks)
       r.ExpectedAt("maxEnemyPack", fmt::format("an integer >= {}, the last authored day's maxEnemyPack", lastPacks));
   }
+  r.Field("maxUpgradeDropsPerDay", table.maxUpgradeDropsPerDay, Between(0, 100));
+  r.Field("upgradeDropDaysPerExtra", table.upgradeDropDaysPerExtra, Between(1, 1000));
+  r.Field("upgradeDropRateBase", table.upgradeDropRateBase, Between(0, 1e6));
+  r.Field("upgradeDropRatePerDay", table.upgradeDropRatePerDay, Between(0, 1e6));
+  r.Field("introduceEnemyExtraSeconds", table.introduceEnemyExtraSeconds, Between(0, 600));
   r.Field("hpPow", table.hpPow, Above(0));
   r.Field("dmgPow", table.dmgPow, Above(0));
   r.Field("coinPow", table.coinPow, Above(0));

@@ -48,8 +48,17 @@ struct DataWave {
   std::map<EItemInGame, float> dicRateDrop;
   std::vector<CheckPointConfig> lstCheckPointConfig;  // ascending levelStart, the first on day 1
   int waveDropUpgrade = 1;  // first day with upgrade-kind drops and without the one-weapon-a-day rule
-  int maxEnemyPack = 100;   // cap of maxEnemyPack for the days beyond the authored ones
-  float hpPow = 1.1f;       // per-day growth beyond the authored days
+  // Upgrade drops a day may place: one, plus one every upgradeDropDaysPerExtra days, at most
+  // maxUpgradeDropsPerDay.
+  int maxUpgradeDropsPerDay = 3;
+  int upgradeDropDaysPerExtra = 5;
+  // A death's drop chance is ExpDrop x (upgradeDropRatePerDay x day + upgradeDropRateBase) / the
+  // day's predicted enemy count, in percent: about that many drop chances a day, whatever its size.
+  float upgradeDropRateBase = 100.0f;
+  float upgradeDropRatePerDay = 5.0f;
+  int introduceEnemyExtraSeconds = 7;  // a day that presents a new enemy lasts this much longer
+  int maxEnemyPack = 100;              // cap of maxEnemyPack for the days beyond the authored ones
+  float hpPow = 1.1f;                  // per-day growth beyond the authored days
   float dmgPow = 1.05f;
   float coinPow = 1.1f;
   std::optional<WaveConfig> testConfig;  // authoring aid: TryGetConfig's result
@@ -59,6 +68,8 @@ struct DataWave {
   // (k days past it) hpMul x hpPow^k, dmgMul x dmgPow^k, coinWin x coinPow^k (truncated),
   // dogTagDrop 3 + k / 10 and maxEnemyPack + 10 per 5 days up to the table's cap.
   WaveConfig GetWaveConfig(int level) const;
+  // Upgrade drops day `level` may place, however many deaths roll one.
+  int UpgradeDropsAllowed(int level) const;
 
   // Kind of an upgrade drop. `canDropWeapon` is the run controller's CanDropWeapon(); before
   // waveDropUpgrade only Coin, Weapon and ChestInGame can fall. Weights left all 0 give Coin.

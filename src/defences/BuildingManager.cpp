@@ -1,22 +1,26 @@
 #include "defences/BuildingManager.h"
 
-#include <limits>
-
-#include "core/GamePlayManager.h"
-#include "core/IngameData.h"
+#include "core/records/IngameData.h"
 
 namespace gorvo {
 
+void BuildingManager::StartWave(const DayPlan&, const IngameData& run) {
+  barriersBought_ = run.Bought(EShopEndWaveItemType::Unlock_Barrier);
+  ++daysStarted_;
+}
+
 float BuildingManager::HighestBarrierY() const {
-  const GamePlayManager* run = GamePlayManager::Instance();
-  const IngameData* record = run ? run->IngameData() : nullptr;
-  const int bought = record ? record->Bought(EShopEndWaveItemType::Unlock_Barrier) : 0;
-  if (bought > 0)
+  if (barriersBought_ > 0)
     for (size_t i = lstBarrier.size(); i-- > 0;)
       if (const Building* barrier = lstBarrier[i].Get(); barrier && barrier->IsAlive())
         return barrier->transform().position().y;
   const Building* theCapital = capital.Get();
-  return theCapital ? theCapital->transform().position().y + 1.0f : std::numeric_limits<float>::lowest();
+  return theCapital ? theCapital->transform().position().y + 1.0f : kNoLine;
+}
+
+float BuildingManager::CapitalY() const {
+  const Building* theCapital = capital.Get();
+  return theCapital ? theCapital->transform().position().y : kNoLine;
 }
 
 }  // namespace gorvo

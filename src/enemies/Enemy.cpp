@@ -1,6 +1,10 @@
 #include "enemies/Enemy.h"
 
+#include <any>
+
+#include "core/common/Constant.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace gorvo {
 
@@ -9,6 +13,13 @@ void Enemy::TakeDamage(float value, float pushBackForce, engine::Transform* targ
   lastHit_ = {value, pushBackForce, target ? &target->gameObject() : nullptr, shock, crit};
   ++hitsTaken_;
   OnTakeDamage.Raise();
+}
+
+void Enemy::Die() {
+  if (!isAlive) return;
+  isAlive = false;
+  OnEnemyDie.Raise(this);
+  scene().events().Emit(Constant::ENEMY_DIED, std::any(this));
 }
 
 }  // namespace gorvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/PoolingObject.h"
+#include "combat/DamageContract.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Object.h"
 
@@ -28,20 +28,17 @@ struct EnemyHit {
 };
 
 // A pooled enemy; its pooling key is its kind.
-class Enemy : public PoolingObject {
+class Enemy : public EnemyTarget {
  public:
   EnemyStats enemyStats;
-  bool flyingEnemy = false;      // authored: ground damage does not reach it
-  bool isAlive = false;          // true from the start of a life until its death
-  engine::Event<> OnTakeDamage;  // raised after every damage taken
+  engine::Event<> OnTakeDamage;      // raised after every damage taken
+  engine::Event<Enemy*> OnEnemyDie;  // raised once a life, at its death
 
-  // Starts a new life, once the spawn helpers have placed and registered the enemy.
-  virtual void Init() {}
-
-  virtual bool IsAlive() const { return isAlive; }
-  // The one entry of all damage; a dead enemy ignores it. Until the enemy unit keeps hit points
-  // a hit is recorded, then OnTakeDamage is raised.
-  virtual void TakeDamage(float value, float pushBackForce, engine::Transform* target, bool shock, bool crit);
+  // A dead enemy ignores damage. Until the enemy unit keeps hit points a hit is recorded, then
+  // OnTakeDamage is raised.
+  void TakeDamage(float value, float pushBackForce, engine::Transform* target, bool shock, bool crit) override;
+  // Ends the life once: not alive, OnEnemyDie raised and Constant::ENEMY_DIED announced.
+  void Die();
 
   int hitsTaken() const { return hitsTaken_; }
   const EnemyHit& lastHit() const { return lastHit_; }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/PoolingObject.h"
+#include "combat/pooling/PoolingObject.h"
 #include "engine/base/Color.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Object.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "combat/DamageContract.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "player/Player.h"
 
 namespace gorvo {
 
@@ -44,7 +44,7 @@ void BossChestDirection::Forget() {
 
 void BossChestDirection::LateUpdate() {
   const IngameObject* chest = bossChest.Get();
-  const Player* player = Player::Instance();
+  const PlayerUnit* player = PlayerUnit::Instance();
   if (!chest || !player) {
     Show(false);
     return;

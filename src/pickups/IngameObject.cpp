@@ -1,18 +1,20 @@
 #include "pickups/IngameObject.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 
-#include "combat/ObjectPooler.h"
+#include "combat/DamageContract.h"
 #include "combat/SpawnHelpers.h"
-#include "core/GameManager.h"
+#include "combat/pooling/ObjectPooler.h"
+#include "core/common/Constant.h"
+#include "core/common/ItemArrival.h"
 #include "core/common/PrefabRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "pickups/AnimationEffect.h"
 #include "pickups/SpriteCatalogue.h"
-#include "player/Player.h"
 
 namespace gorvo {
 namespace {
@@ -87,7 +89,7 @@ void IngameObject::CheckType() {
 }
 
 engine::Vec3 IngameObject::targetPos() const {
-  const Player* player = Player::Instance();
+  const PlayerUnit* player = PlayerUnit::Instance();
   return player ? player->transform().position() : transform().position();
 }
 
@@ -96,7 +98,7 @@ void IngameObject::OnUpdate(float t) {
   const bool onScreen = Helper::IsInScreen(here);
   if (engine::SpriteRenderer* picture = icon.Get(); picture && picture->enabled() != onScreen)
     picture->SetEnabled(onScreen);
-  const Player* player = Player::Instance();
+  const PlayerUnit* player = PlayerUnit::Instance();
   if (!player) return;  // nobody to fly to or be absorbed by
   const engine::Vec3 target = targetPos();
   const engine::Vec2 d = (target - here).xy();
@@ -120,7 +122,7 @@ void IngameObject::OnUpdate(float t) {
 }
 
 void IngameObject::HandOver() {
-  if (GameManager* game = GameManager::Instance()) game->ReceiveItem(type, value);
+  scene().events().Emit(Constant::ITEM_ARRIVED, std::any(ItemArrival{type, value}));
   OnReceived.Raise(this);
   Despawn();
 }
@@ -151,7 +153,7 @@ void IngameObject::Despawn() {
   // A pickup that leaves uncollected (a broken chest, cleared pools) takes its marker along.
   DropMarker();
   if (ObjectPooler* pooler = ObjectPooler::Instance(); pooler && type == EItemInGame::Coin)
-    std::erase(pooler->lstCoin, engine::Ref<IngameObject>(this));
+    std::erase(pooler->lstCoin, engine::Ref<FieldPickup>(this));
   OnReceived.Clear();
   OnDespawn.Raise(this);
   OnDespawn.Clear();

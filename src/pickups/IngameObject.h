@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/PoolingObject.h"
+#include "combat/pooling/FieldPickup.h"
 #include "core/common/EItemInGame.h"
 #include "engine/base/Vector.h"
 #include "engine/events/Event.h"
@@ -22,10 +22,10 @@ class AnimationEffect;
 // A pickup on the field: a coin, a weapon or boost drop, or the boss chest. It lies there
 // (bobbing over its marker, unless a coin) until the player comes within AbsorbRange while it is
 // on screen, or touches it, or the day ends; then it flies to the player, speeding up, and one
-// frame after it arrives its reward goes to GameManager::ReceiveItem, exactly once, and it
+// frame after it arrives its reward is announced (Constant::ITEM_ARRIVED), exactly once, and it
 // despawns. While on the field it sits in one of the pooler's pickup lists, which call OnUpdate
 // every frame and Recevied at the day's end.
-class IngameObject : public PoolingObject {
+class IngameObject : public FieldPickup {
  public:
   EItemInGame type = EItemInGame::Coin;
   int value = 0;  // coins for a coin, 1 for the other kinds
@@ -45,15 +45,15 @@ class IngameObject : public PoolingObject {
   // Raised by every despawn, handed over or not (broken chest, cleared pools), then cleared.
   engine::Event<IngameObject*> OnDespawn;
 
-  void AddValue(int val) { value += val; }
+  void AddValue(int val) override { value += val; }
   // The picture and its draw order.
   void SetSprite(const std::string& sprite, int order);
   // Bobbing and the marker for every kind but coins; the spawn helpers call it once the pickup
   // is placed.
   void CheckType();
-  virtual void OnUpdate(float t);
+  void OnUpdate(float t) override;
   // Starts the flight; a second call does nothing. `fly` is unused.
-  virtual void Recevied(bool fly);
+  void Recevied(bool fly) override;
   // The player's position; where the pickup stands when there is no player.
   engine::Vec3 targetPos() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/PoolingObject.h"
+#include "combat/pooling/PoolingObject.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Object.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/PoolingObject.h"
+#include "combat/pooling/PoolingObject.h"
 #include "core/common/ETextDamageType.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Object.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "combat/ObjectPooler.h"
+#include "combat/pooling/ObjectPooler.h"
 #include "core/common/Constant.h"
-#include "core/GameManager.h"
+#include "core/common/GameFlow.h"
 #include "core/common/GamePrefs.h"
-#include "core/SaveStorage.h"
+#include "core/records/SaveStorage.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -48,7 +48,7 @@ void Player::InitGlobalUpgrade() {
 
 void Player::InitHpBar() { OnHpChange.Raise(); }
 
-void Player::StartWave() {
+void Player::StartWave(const DayPlan&) {
   isAlive = true;
   OnHpChange.Raise();
 }
@@ -63,8 +63,7 @@ void Player::EndGame() {
 void Player::ChooseTarget() {}
 
 void Player::TakeHit(float value) {
-  const GameManager* game = GameManager::Instance();
-  if (isImortal || !isAlive || !game || game->State != GameState::Gameplay) return;
+  if (isImortal || !isAlive || CurrentGameState() != GameState::Gameplay) return;
   TakeDamage(value);
 }
 

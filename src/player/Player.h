@@ -1,21 +1,23 @@
 #pragma once
 
-#include "core/DataPlayer.h"
+#include "combat/DamageContract.h"
 #include "core/common/RunContext.h"
 #include "core/common/StaticInstance.h"
+#include "core/records/DataPlayer.h"
 #include "engine/events/Event.h"
 
 namespace gorvo {
 
+struct DayPlan;
+
 // The player object: owns the live profile (and the profile operations that must notify), the
 // authored bases of the run's multipliers and the permanent-upgrade factors. The game flow
 // calls the day operations; movement, hit points and weapons come with the player unit.
-class Player : public StaticInstance<Player> {
+class Player : public StaticInstance<Player, PlayerUnit>, public StrikeTarget {
  public:
   PlayerBases bases;
   float MoveSpeed = 5.0f;
   float rangeRatio = 100.0f;  // configured ranges are hundredths of a world unit
-  float AbsorbRange = 1.5f;   // world units: pickups this near start flying to the player
   float GlobalDmgUpgrade = 1.0f;
   float GlobalHpUpgrade = 1.0f;
   float GlobalLootUpgrade = 1.0f;
@@ -28,7 +30,7 @@ class Player : public StaticInstance<Player> {
   // Each permanent-upgrade level adds 10 percent.
   void InitGlobalUpgrade();
   void InitHpBar();
-  void StartWave();
+  void StartWave(const DayPlan& plan);
   void EndWave();
   void EndGame();
   void ChooseTarget();
@@ -37,6 +39,7 @@ class Player : public StaticInstance<Player> {
   // The entry of every enemy attack: lands only while the player is alive, not immortal and
   // the game is in Gameplay; otherwise it is dropped without any effect.
   void TakeHit(float value);
+  void TakeStrike(float damage, engine::Vec2) override { TakeHit(damage); }
   // Hit points live in the run save and come with the player unit; until then a hit is counted.
   void TakeDamage(float value);
   int hitsTaken() const { return hitsTaken_; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/common/Constant.h"
-#include "core/DataPlayer.h"
+#include "core/records/DataPlayer.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"

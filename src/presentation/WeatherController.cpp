@@ -1,6 +1,5 @@
 #include "presentation/WeatherController.h"
 
-#include "core/GameManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderRegistry.h"
@@ -22,12 +21,11 @@ engine::GameObject* BuildEffect(engine::Scene& scene, const WeatherEffectConfig&
 
 }  // namespace
 
-void WeatherController::SetWeather() {
+void WeatherController::SetWeather(int day) {
   ClearWeather();
   engine::Random& random = scene().random();
   if (random.Range(0, 2) == 1) return;
-  const GameManager* game = GameManager::Instance();
-  if (!game || game->CurrentWave() < kFirstWeatherDay) return;
+  if (day < kFirstWeatherDay) return;
   const auto& effects = weatherData.lstWeatherEffect;
   if (effects.empty()) return;
   const WeatherEffectConfig& pick = effects[static_cast<size_t>(random.Range(0, static_cast<int>(effects.size())))];

@@ -23,7 +23,7 @@ class WeatherController : public StaticInstance<WeatherController> {
   // Clears the current effect; then, on a fair coin and from day kFirstWeatherDay on, builds
   // one effect of weatherData drawn uniformly. The coin is tossed whatever the day, before the
   // day is looked at.
-  void SetWeather();
+  void SetWeather(int day);
   // Destroys the current effect (at the end of the frame); null from now on.
   void ClearWeather();
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/GameManager.h"
-#include "core/GamePlayManager.h"
-#include "data/DataManager.h"
+#include "core/common/Constant.h"
+#include "core/common/GameFlow.h"
+#include "data/DayPlan.h"
 #include "enemies/Enemy.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "player/Player.h"
 
 namespace gorvo {
 namespace {
@@ -20,57 +20,45 @@ std::uint64_t ObjectKey(const engine::GameObject& o) {
 }  // namespace
 
 void EnemySpawner::Awake() {
-  StaticInstance::Awake();
+  StaticInstance<EnemySpawner, EnemyRegistry>::Awake();
   spawnDispose.Bind(scene().timers());
 }
 
-void EnemySpawner::StartWave() {
+void EnemySpawner::StartWave(const DayPlan& plan) {
   endWave = false;
   listActiveEnemy.clear();
   dicE.clear();
   packsReleased_ = 0;
-  GetWaveSet();
+  GetWaveSet(plan);
   spawnDispose.Dispose();
-  const GameManager* game = GameManager::Instance();
-  const GamePlayManager* run = GamePlayManager::Instance();
-  const int packs = run ? run->WaveEnemyPack() : 0;
-  if (!game || packs <= 0) return;
+  const int packs = plan.config.maxEnemyPack;
+  if (packs <= 0) return;
   // The last pack comes one second before the day's time is up; the first after one interval.
-  const double interval = static_cast<double>(game->MaxMapTime() - 1) / static_cast<double>(packs);
+  const double interval = static_cast<double>(plan.config.waveTime - 1) / static_cast<double>(packs);
   if (interval > 0.0) spawnDispose.Every(interval, [this] { WaveSpawnPack(); });
 }
 
-void EnemySpawner::GetWaveSet() {
-  const DataManager* data = DataManager::Instance();
-  const GamePlayManager* run = GamePlayManager::Instance();
-  if (!data || !run) return;
-  const int wave = run->CurrentWave();
-  const auto& days = data->dataSpawn.lstWaveSpawnSet;
-  if (wave > static_cast<int>(days.size()) || wave < 1)
-    currentWaveSets = data->dataSpawn.GetEndlessSpawnSet(scene().random());
-  else
-    currentWaveSets = days[static_cast<size_t>(wave - 1)].lstSpawnSet;
+void EnemySpawner::GetWaveSet(const DayPlan& plan) {
+  currentWaveSets = plan.spawnSets;
 
   float packTotal = 0.0f;
   for (const EnemySpawnSet& set : currentWaveSets) packTotal += static_cast<float>(set.packNumb);
   const float meanPack = currentWaveSets.empty() ? 0.0f : packTotal / static_cast<float>(currentWaveSets.size());
-  predicEnemyNumb = meanPack * static_cast<float>(run->WaveEnemyPack());
+  predicEnemyNumb = meanPack * static_cast<float>(plan.config.maxEnemyPack);
   if (predicEnemyNumb <= 0.0f) {
     predicCoinValue = 0;
     predictRateDrop = 0.0f;
     return;
   }
-  const float loot = Player::Instance() ? Player::Instance()->GlobalLootUpgrade : 1.0f;
-  predicCoinValue = static_cast<int>(std::ceil(loot * static_cast<float>(run->WaveCoin()) / predicEnemyNumb));
-  predictRateDrop = (5.0f * static_cast<float>(wave) + 100.0f) / predicEnemyNumb;
+  predicCoinValue =
+      static_cast<int>(std::ceil(plan.lootUpgrade * static_cast<float>(plan.config.coinWin) / predicEnemyNumb));
+  predictRateDrop = plan.upgradeDropWeight / predicEnemyNumb;
 }
 
 void EnemySpawner::OnUpdate(float) {
-  const GameManager* game = GameManager::Instance();
-  if (endWave && listActiveEnemy.empty() && game && game->State == GameState::Gameplay) {
-    // The sequence leaves Gameplay at once, so it starts once per day.
-    GameManager::Instance()->EndWave();
-  }
+  // The end-of-day sequence that hears it leaves Gameplay at once, so a day clears once.
+  if (endWave && listActiveEnemy.empty() && CurrentGameState() == GameState::Gameplay)
+    scene().events().Emit(Constant::DAY_CLEARED);
 }
 
 void EnemySpawner::WaveSpawnPack() {
@@ -96,6 +84,18 @@ void EnemySpawner::ClearEnemy() { listActiveEnemy.clear(); }
 void EnemySpawner::AddEnemyDic(Enemy* e) {
   if (e) dicE.try_emplace(ObjectKey(*e->gameObject()), e);
 }
+
+void EnemySpawner::AddSpawned(EnemyTarget& enemy) {
+  auto* e = dynamic_cast<Enemy*>(&enemy);
+  if (!e) {
+    engine::Log::Error("EnemySpawner: '{}' is not an Enemy; not listed", enemy.poolingKey);
+    return;
+  }
+  listActiveEnemy.push_back(e);
+  AddEnemyDic(e);
+}
+
+EnemyTarget* EnemySpawner::FindEnemy(const engine::GameObject* o) const { return GetEnemy(o); }
 
 Enemy* EnemySpawner::GetEnemy(const engine::GameObject* o) const {
   if (!o) return nullptr;

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "combat/DamageContract.h"
 #include "core/common/StaticInstance.h"
 #include "data/DataSpawn.h"
 #include "engine/scene/Object.h"
@@ -16,12 +17,14 @@ class GameObject;
 namespace gorvo {
 
 class Enemy;
+struct DayPlan;
 
-// Runs a day's enemies: picks the day's spawn sets, predicts the day's enemy count (and from it
-// the coin value and the upgrade-drop rate), releases packs at even intervals so the last one
-// comes a second before the day's time is up, and starts the end-of-day sequence once a
-// finished day is clear. Putting enemies on the field comes with the enemy unit.
-class EnemySpawner : public StaticInstance<EnemySpawner> {
+// Runs a day's enemies: takes the day's spawn sets from its plan, predicts the day's enemy count
+// (and from it the coin value and the upgrade-drop rate), releases packs at even intervals so
+// the last one comes a second before the day's time is up, and announces Constant::DAY_CLEARED
+// once a finished day is clear during play. Putting enemies on the field comes with the enemy
+// unit.
+class EnemySpawner : public StaticInstance<EnemySpawner, EnemyRegistry> {
  public:
   std::vector<Enemy*> listActiveEnemy;
   // The enemies by their scene object (its handle as one number), for hits that know only a
@@ -38,8 +41,8 @@ class EnemySpawner : public StaticInstance<EnemySpawner> {
   int EnemyCoinValue() const { return predicCoinValue; }
   int packsReleased() const { return packsReleased_; }
 
-  void StartWave();
-  void GetWaveSet();
+  void StartWave(const DayPlan& plan);
+  void GetWaveSet(const DayPlan& plan);
   void OnUpdate(float dt);
   void WaveSpawnPack();
   void EndWave();
@@ -49,6 +52,10 @@ class EnemySpawner : public StaticInstance<EnemySpawner> {
   void AddEnemyDic(Enemy* e);
   // The enemy registered for `o`, or null.
   Enemy* GetEnemy(const engine::GameObject* o) const;
+
+  // ---- EnemyRegistry
+  void AddSpawned(EnemyTarget& enemy) override;
+  EnemyTarget* FindEnemy(const engine::GameObject* o) const override;
 
  protected:
   void Awake() override;

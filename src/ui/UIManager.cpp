@@ -1,6 +1,6 @@
 #include "ui/UIManager.h"
 
-#include "core/TimerSystem.h"
+#include "core/common/TimeControl.h"
 #include "engine/base/Log.h"
 
 namespace gorvo {
@@ -18,12 +18,12 @@ void UIManager::Init() { Show("uiHome"); }
 
 void UIManager::StartGame() {
   Show("loading");
-  if (TimerSystem* timers = TimerSystem::Instance()) timers->LoadingScene(kBattleLoadingSeconds, nullptr);
+  if (TimeControl* time = TimeControl::Instance()) time->LoadingScene(kBattleLoadingSeconds, nullptr);
 }
 
 void UIManager::ReturnHome() {
   Show("uiHome");
-  if (TimerSystem* timers = TimerSystem::Instance()) timers->LoadingScene(kBattleLoadingSeconds, nullptr);
+  if (TimeControl* time = TimeControl::Instance()) time->LoadingScene(kBattleLoadingSeconds, nullptr);
 }
 
 void UIManager::StartWave(bool) { Show("uIInGame"); }

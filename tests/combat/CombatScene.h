@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "combat/ObjectPooler.h"
-#include "combat/PoolingObject.h"
+#include "combat/pooling/ObjectPooler.h"
+#include "combat/pooling/PoolingObject.h"
+#include "core/GameManager.h"
 #include "core/common/ActiveScene.h"
 #include "core/common/Constant.h"
-#include "core/GameManager.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsLayersLoader.h"

@@ -47,9 +47,9 @@ class DamageCastTest : public CombatScene {
     return static_cast<int>(std::count_if(backend.voices().begin(), backend.voices().end(),
                                           [&](const auto& v) { return v.clip == &clip; }));
   }
-  static Names Sorted(const std::vector<Enemy*>& enemies) {
+  static Names Sorted(const std::vector<EnemyTarget*>& enemies) {
     Names names;
-    for (const Enemy* e : enemies) names.push_back(e->gameObject()->name());
+    for (const EnemyTarget* e : enemies) names.push_back(e->gameObject()->name());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -75,7 +75,7 @@ struct PlayerSideCase {
 
 class PlayerSideCast : public DamageCastTest, public ::testing::WithParamInterface<PlayerSideCase> {
  protected:
-  int Cast(const PlayerSideCase& c, const Helper::DamageCastArgs& args, std::vector<Enemy*>* out) {
+  int Cast(const PlayerSideCase& c, const Helper::DamageCastArgs& args, std::vector<EnemyTarget*>* out) {
     switch (c.form) {
       case Form::Circle:
         return Helper::CastDamage(scene, {0, 0}, c.size.x, args, out);
@@ -109,11 +109,12 @@ TEST_P(PlayerSideCast, HitsEveryEnemyColliderInTheShapeWithTheCastsArguments) {
                                     .fxScale = 2,
                                     .shocked = true,
                                     .crit = true};
-  std::vector<Enemy*> damaged;
+  std::vector<EnemyTarget*> damaged;
   EXPECT_EQ(Cast(c, args, &damaged), static_cast<int>(c.damaged.size()));
   EXPECT_EQ(Sorted(damaged), c.damaged);
 
-  for (Enemy* e : damaged) {
+  for (EnemyTarget* target : damaged) {
+    auto* e = static_cast<Enemy*>(target);
     const int expectedHits = e->IsAlive() ? static_cast<int>(std::count(damaged.begin(), damaged.end(), e)) : 0;
     EXPECT_EQ(e->hitsTaken(), expectedHits) << e->gameObject()->name();
     if (!e->IsAlive()) continue;
@@ -151,7 +152,7 @@ TEST_F(DamageCastTest, ThreeEnemiesAndAChestTakeThreeHitsAndBreakTheChest) {
   AddEnemy("e2", {-0.5f, 0});
   AddEnemy("e3", {0, -0.5f});
   ChestInGame* chest = AddChest({0, 0.8f});
-  std::vector<Enemy*> damaged;
+  std::vector<EnemyTarget*> damaged;
   EXPECT_EQ(Helper::CastDamage(scene, {0, 0}, 1.5f, {.damage = 5, .fxHit = &hitFx}, &damaged), 3);
   EXPECT_EQ(Sorted(damaged), (Names{"e1", "e2", "e3"}));
   EXPECT_EQ(Spawned("fxHit").size(), 3u);
@@ -327,7 +328,7 @@ class ChainEnemy : public Enemy {
 };
 
 TEST_F(DamageCastTest, ACastInsideAHitLeavesTheOuterCastWhole) {
-  std::vector<Enemy*> expected;
+  std::vector<EnemyTarget*> expected;
   for (int i = 0; i < 6; ++i) {
     engine::GameObject* o = Place("e" + std::to_string(i), {0.3f * static_cast<float>(i), 0}, Constant::LAYER_ENEMY);
     o->AddComponent<engine::CircleCollider2D>(0.1f);
@@ -336,7 +337,7 @@ TEST_F(DamageCastTest, ACastInsideAHitLeavesTheOuterCastWhole) {
     spawner->AddEnemyDic(e);
   }
   for (int i = 0; i < 4; ++i) AddEnemy("remote" + std::to_string(i), {20.0f + 0.2f * static_cast<float>(i), 0});
-  std::vector<Enemy*> damaged;
+  std::vector<EnemyTarget*> damaged;
   EXPECT_EQ(Helper::CastDamage(scene, {0.75f, 0}, 1, {.damage = 2}, &damaged), 6);
   EXPECT_EQ(Sorted(damaged), (Names{"e0", "e1", "e2", "e3", "e4", "e5"}));
   for (int i = 0; i < 4; ++i)

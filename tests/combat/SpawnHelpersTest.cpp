@@ -1,8 +1,9 @@
 #include "combat/SpawnHelpers.h"
+#include "pickups/PickupSpawns.h"
 
 #include <gtest/gtest.h>
 
-#include "PoolTestScene.h"
+#include "combat/pooling/PoolTestScene.h"
 #include "data/DataManager.h"
 #include "enemies/Enemy.h"
 #include "engine/base/Log.h"
@@ -213,7 +214,7 @@ TEST_F(SpawnHelpersTest, PastTheCoinCapAValueGoesToACoinOnTheField) {
   ASSERT_EQ(pooler->lstCoin.size(), 49u);
   Helper::SpawnCoin({2, 3, 0}, 5);
   ASSERT_EQ(pooler->lstCoin.size(), 50u) << "the 50th still spawns";
-  IngameObject* last = pooler->lstCoin.back().Get();
+  IngameObject* last = static_cast<IngameObject*>(pooler->lstCoin.back().Get());
   EXPECT_EQ(last->type, EItemInGame::Coin);
   EXPECT_EQ(last->value, 5);
   EXPECT_EQ(last->transform().position(), Vec3(2, 3, 0));
@@ -222,8 +223,8 @@ TEST_F(SpawnHelpersTest, PastTheCoinCapAValueGoesToACoinOnTheField) {
   EXPECT_EQ(pooler->lstCoin.size(), 50u);
   EXPECT_EQ(Active("Coin"), 50u) << "nothing spawned";
   int total = 0, raised = 0;
-  for (const auto& coin : pooler->lstCoin) total += coin->value;
-  for (const auto& coin : pooler->lstCoin) raised += coin->value >= 7;
+  for (const auto& coin : pooler->lstCoin) total += static_cast<IngameObject*>(coin.Get())->value;
+  for (const auto& coin : pooler->lstCoin) raised += static_cast<IngameObject*>(coin.Get())->value >= 7;
   EXPECT_EQ(total, 49 + 5 + 7);
   EXPECT_EQ(raised, 1);
 
@@ -235,7 +236,7 @@ TEST_F(SpawnHelpersTest, PastTheCoinCapAValueGoesToACoinOnTheField) {
 TEST_F(SpawnHelpersTest, AFieldChestIsListedWithItsArrow) {
   Helper::SpawnFieldChest({4, 4, 0});
   ASSERT_EQ(pooler->listItemInGames.size(), 1u);
-  IngameObject* chest = pooler->listItemInGames[0].Get();
+  IngameObject* chest = static_cast<IngameObject*>(pooler->listItemInGames[0].Get());
   EXPECT_EQ(chest->type, EItemInGame::ChestInGame);
   EXPECT_EQ(chest->transform().position(), Vec3(4, 4, 0));
   BossChestDirection* arrow = Last<BossChestDirection>("Arrow");
@@ -259,7 +260,7 @@ TEST_F(SpawnHelpersTest, UpgradesAndFieldWeaponsCarryTheirKindsIconAndOrder) {
       Helper::SpawnFieldWeapon({1, 0, 0});
     else
       Helper::SpawnUpgrade({1, 0, 0}, c.type);
-    IngameObject* item = pooler->listItemInGames.back().Get();
+    IngameObject* item = static_cast<IngameObject*>(pooler->listItemInGames.back().Get());
     EXPECT_EQ(item->type, c.type);
     EXPECT_EQ(item->value, 1);
     EXPECT_EQ(item->icon->sprite(), c.icon);

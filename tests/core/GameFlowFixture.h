@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "combat/ObjectPooler.h"
-#include "core/common/ActiveScene.h"
+#include "combat/pooling/ObjectPooler.h"
 #include "core/GameManager.h"
 #include "core/GamePlayManager.h"
+#include "core/TimerSystem.h"
+#include "core/common/ActiveScene.h"
 #include "core/common/GamePrefs.h"
 #include "core/common/PrefabRegistry.h"
-#include "core/TimerSystem.h"
 #include "data/DataManager.h"
 #include "defences/BuildingManager.h"
 #include "engine/scene/Scene.h"

@@ -5,6 +5,7 @@
 #include "core/common/Constant.h"
 #include "enemies/Enemy.h"
 #include "engine/base/Log.h"
+#include "pickups/PickupSpawns.h"
 #include "services/Analytics.h"
 
 namespace gorvo::testing {
@@ -21,7 +22,7 @@ TEST_F(GameFlowTest, ARunFromTheFirstCheckPointStartsDayOneUnsaved) {
   EXPECT_EQ(game->State, GameState::Gameplay);
   EXPECT_EQ(game->CurrentWave(), 1);
   // Day 1 introduces the first enemy, so it runs 7 seconds longer than authored.
-  EXPECT_EQ(game->TimeLeft(), data->dataWave.GetWaveConfig(1).waveTime + GamePlayManager::kIntroduceEnemyExtraSeconds);
+  EXPECT_EQ(game->TimeLeft(), data->dataWave.GetWaveConfig(1).waveTime + data->dataWave.introduceEnemyExtraSeconds);
   EXPECT_FALSE(run->CheckData()) << "a day-1 run is saved only when day 2 begins";
   EXPECT_EQ(ui->screen(), "uIInGame");
   EXPECT_EQ(buildings->daysStarted(), 1);
@@ -51,7 +52,7 @@ TEST_F(GameFlowTest, TheDayEndsOnlyWhenTimeIsUpAndTheFieldIsClear) {
   spawner->listActiveEnemy.push_back(straggler);
   Helper::SpawnCoin({1, 1, 0}, 3);
   ASSERT_EQ(pooler->lstCoin.size(), 1u);
-  auto* coin = static_cast<FlowPickup*>(pooler->lstCoin[0].Get());
+  auto* coin = static_cast<FlowPickup*>(static_cast<IngameObject*>(pooler->lstCoin[0].Get()));
 
   Seconds(waveTime + 5.2);
   EXPECT_EQ(game->TimeLeft(), 0);
@@ -92,7 +93,7 @@ TEST_F(GameFlowTest, EndingARunAndReturningHomeTwiceRunsTheReturnOnce) {
   EXPECT_EQ(weather->currentFx(), nullptr);
 
   Helper::SpawnCoin({1, 1, 0}, 3);
-  engine::Ref<IngameObject> coin = pooler->lstCoin.at(0);
+  engine::Ref<IngameObject> coin = static_cast<IngameObject*>(pooler->lstCoin.at(0).Get());
   player->transform().SetPosition({3, 4, 0});
   game->ReturnHome();
   player->transform().SetPosition({5, 5, 0});
@@ -108,7 +109,7 @@ TEST_F(GameFlowTest, EndingARunAndReturningHomeTwiceRunsTheReturnOnce) {
   game->StartGame();  // a new battle clears the guard
   EXPECT_FALSE(game->FirstGame());
   Helper::SpawnCoin({1, 1, 0}, 3);
-  coin = pooler->lstCoin.at(0);
+  coin = static_cast<IngameObject*>(pooler->lstCoin.at(0).Get());
   game->ReturnHome();
   Seconds(1);
   EXPECT_FALSE(coin);
@@ -127,7 +128,7 @@ TEST_F(GameFlowTest, AnEnemysDeathCountsAKillAndScattersItsCoins) {
   ASSERT_EQ(pooler->lstCoin.size(), 10u);
   for (const auto& coin : pooler->lstCoin) {
     EXPECT_LE(engine::Vec3::Distance(coin->transform().position(), {1, 2, 0}), 2.0f + 1e-4f);
-    EXPECT_EQ(coin->value, spawner->predicCoinValue);
+    EXPECT_EQ(static_cast<IngameObject*>(coin.Get())->value, spawner->predicCoinValue);
   }
   EXPECT_GT(spawner->predicCoinValue, 0);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/PoolTestScene.h"
 #include "combat/SpawnHelpers.h"
+#include "combat/pooling/PoolTestScene.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"

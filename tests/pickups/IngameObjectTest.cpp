@@ -11,6 +11,7 @@
 #include "pickups/AnimationEffect.h"
 #include "pickups/BossChestDirection.h"
 #include "pickups/ChestInGame.h"
+#include "pickups/PickupSpawns.h"
 
 namespace gorvo::testing {
 namespace {
@@ -21,11 +22,11 @@ class IngameObjectTest : public PickupTest {
  protected:
   IngameObject* Coin(Vec3 at, int value = 1) {
     Helper::SpawnCoin(at, value);
-    return pooler->lstCoin.back().Get();
+    return static_cast<IngameObject*>(pooler->lstCoin.back().Get());
   }
   IngameObject* Drop(Vec3 at, EItemInGame type) {
     Helper::SpawnUpgrade(at, type);
-    return pooler->listItemInGames.back().Get();
+    return static_cast<IngameObject*>(pooler->listItemInGames.back().Get());
   }
   // Counts the hand-overs of `item` into `count`.
   static void CountHandOvers(IngameObject& item, int& count) {
@@ -118,7 +119,7 @@ TEST_F(IngameObjectTest, AtTheDaysEndEveryPickupFliesInAndIsHandedOver) {
   std::vector<IngameObject*> items = {Coin({4, 4, 0}, 3), Drop({-4, 3, 0}, EItemInGame::Weapon),
                                       Drop({3, -4, 0}, EItemInGame::RecoverHp)};
   Helper::SpawnFieldChest({-30, 0, 0});  // far off screen
-  items.push_back(pooler->listItemInGames.back().Get());
+  items.push_back(static_cast<IngameObject*>(pooler->listItemInGames.back().Get()));
   for (IngameObject* item : items) CountHandOvers(*item, handOvers);
   Frames(5);
   EXPECT_EQ(handOvers, 0) << "out of reach";
@@ -170,7 +171,7 @@ class BossChestDirectionTest : public IngameObjectTest {
 
 TEST_F(BossChestDirectionTest, ItHidesNearThePickupAndOtherwiseStandsOnTheCircleTowardsIt) {
   Helper::SpawnFieldChest({0, 6, 0});
-  IngameObject* chest = pooler->listItemInGames.back().Get();
+  IngameObject* chest = static_cast<IngameObject*>(pooler->listItemInGames.back().Get());
   BossChestDirection* arrow = ArrowOf(chest);
   ASSERT_NE(arrow, nullptr);
   const float offset = arrow->offsetPlayer;

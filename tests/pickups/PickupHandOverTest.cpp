@@ -3,6 +3,7 @@
 #include "combat/SpawnHelpers.h"
 #include "core/GameFlowFixture.h"
 #include "pickups/IngameObject.h"
+#include "pickups/PickupSpawns.h"
 #include "pickups/PickupTemplates.h"
 
 namespace gorvo::testing {

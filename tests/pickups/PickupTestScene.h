@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "combat/PoolTestScene.h"
+#include "combat/pooling/PoolTestScene.h"
 #include "data/DataManager.h"
 #include "engine/physics/PhysicsLayersLoader.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "pickups/ObjectShadow.h"
+#include "pickups/PickupSpawns.h"
 
 namespace gorvo::testing {
 namespace {

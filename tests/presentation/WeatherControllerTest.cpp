@@ -6,8 +6,6 @@
 #include <map>
 #include <string>
 
-#include "core/GameManager.h"
-#include "core/GamePlayManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
@@ -24,18 +22,16 @@ class WeatherControllerTest : public ::testing::Test {
   void SetUp() override {
     camObject = scene.CreateObject("MainCamera");
     camObject->AddComponent<engine::Camera>();
-    scene.CreateObject("GameManager")->AddComponent<GameManager>();
-    run = scene.CreateObject("GamePlayManager")->AddComponent<GamePlayManager>();
     weather = scene.CreateObject("WeatherController")->AddComponent<WeatherController>();
     engine::Result<WeatherData> data = LoadWeatherData(kAssets);
     ASSERT_TRUE(data) << data.error();
     weather->weatherData = std::move(data.value());
   }
-  void SetDay(int day) { ASSERT_TRUE(run->LoadData(R"({"currentWave": )" + std::to_string(day) + "}")); }
+  void SetDay(int d) { day = d; }
 
   engine::Scene scene{11};
   engine::GameObject* camObject = nullptr;
-  GamePlayManager* run = nullptr;
+  int day = 1;
   WeatherController* weather = nullptr;
 };
 
@@ -55,7 +51,7 @@ TEST_F(WeatherControllerTest, OnlyDaysFromElevenOnGetWeatherAboutHalfTheTime) {
     int withWeather = 0;
     std::map<std::string, int> picked;
     for (int i = 0; i < kDraws; ++i) {
-      weather->SetWeather();
+      weather->SetWeather(day);
       if (engine::GameObject* fx = weather->currentFx()) {
         ++withWeather;
         ++picked[fx->name()];
@@ -78,7 +74,7 @@ TEST_F(WeatherControllerTest, ANewDayAndClearWeatherRemoveTheEffect) {
   SetDay(20);
   engine::Ref<engine::GameObject> fx;
   while (!fx) {
-    weather->SetWeather();
+    weather->SetWeather(day);
     fx = weather->currentFx();
   }
   weather->ClearWeather();
@@ -86,10 +82,10 @@ TEST_F(WeatherControllerTest, ANewDayAndClearWeatherRemoveTheEffect) {
   scene.Tick(kFrame);
   EXPECT_FALSE(fx) << "destroyed";
 
-  while (!weather->currentFx()) weather->SetWeather();
+  while (!weather->currentFx()) weather->SetWeather(day);
   fx = weather->currentFx();
   SetDay(3);
-  weather->SetWeather();
+  weather->SetWeather(day);
   EXPECT_EQ(weather->currentFx(), nullptr) << "a day without weather still clears yesterday's";
   scene.Tick(kFrame);
   EXPECT_FALSE(fx);

@@ -123,6 +123,11 @@ class Constant {
   static constexpr std::string_view ON_PERFORM_ATTACK = "ON_PERFORM_ATTACK";
   static constexpr std::string_view ON_CHANGE_ZONE = "ON_CHANGE_ZONE";
   static constexpr std::string_view ON_LEVEL_UP = "ON_LEVEL_UP";
+  // What the units and the spawner announce to the flow managers above them.
+  static constexpr std::string_view ENEMY_DIED = "ENEMY_DIED";        // carries the Enemy*
+  static constexpr std::string_view ITEM_ARRIVED = "ITEM_ARRIVED";    // carries an ItemArrival
+  static constexpr std::string_view BUILDING_FELL = "BUILDING_FELL";  // carries its EBuildingType
+  static constexpr std::string_view DAY_CLEARED = "DAY_CLEARED";      // time is up and the field is empty
   // Carries the enemy's position as an engine::Vec3.
   static constexpr std::string_view TUT_ON_FIRST_ENEMY_IN_SCENE = "TUT_ON_FIRST_ENEMY_IN_SCENE";
   static constexpr std::string_view TUT_ON_FIRST_ENEMY_DIE = "TUT_ON_FIRST_ENEMY_DIE";

@@ -1,4 +1,4 @@
-#include "core/SaveTransfer.h"
+#include "core/records/SaveTransfer.h"
 
 #include <gtest/gtest.h>
 

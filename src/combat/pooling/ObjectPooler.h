@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/PoolList.h"
+#include "combat/pooling/PoolList.h"
 #include "core/common/StaticInstance.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Prefab.h"
@@ -17,7 +17,7 @@ class GameObject;
 
 namespace gorvo {
 
-class IngameObject;
+class FieldPickup;
 class PoolingObject;
 
 // The one pool of every short-lived scene object of a battle, by pooling key, and the keeper of
@@ -35,8 +35,8 @@ class ObjectPooler : public StaticInstance<ObjectPooler> {
   };
 
   std::map<std::string, Pool, std::less<>> poolingDict;
-  std::vector<engine::Ref<IngameObject>> lstCoin;          // coins on the field
-  std::vector<engine::Ref<IngameObject>> listItemInGames;  // the other pickups on the field
+  std::vector<engine::Ref<FieldPickup>> lstCoin;          // coins on the field
+  std::vector<engine::Ref<FieldPickup>> listItemInGames;  // the other pickups on the field
   int maxCoinInGame = 50;
 
   // Once per game scene: clears the pools, moves the pooler to (0, 0, -100), empties the
@@ -70,5 +70,9 @@ class ObjectPooler : public StaticInstance<ObjectPooler> {
   PoolingObject* NewInstance(const engine::Prefab& refPrefabs);
   Pool& PoolOf(const std::string& key);
 };
+
+// Back to the scene's pooler: what PoolingObject::Despawn ends with. Logged when the scene has no
+// pooler.
+void ReturnToPool(PoolingObject* obj);
 
 }  // namespace gorvo

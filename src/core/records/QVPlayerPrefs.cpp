@@ -1,4 +1,4 @@
-#include "core/QVPlayerPrefs.h"
+#include "core/records/QVPlayerPrefs.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/ObjectPooler.h"
-#include "combat/PoolingObject.h"
+#include "combat/pooling/ObjectPooler.h"
+#include "combat/pooling/PoolingObject.h"
 #include "core/common/ActiveScene.h"
 #include "core/common/PrefabRegistry.h"
 #include "engine/scene/Scene.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/DataPlayer.h"
-#include "core/IngameData.h"
+#include "core/records/DataPlayer.h"
+#include "core/records/IngameData.h"
 #include "engine/data/Result.h"
 
 namespace gorvo {

@@ -1,4 +1,4 @@
-#include "core/SaveStorage.h"
+#include "core/records/SaveStorage.h"
 
 #include <gtest/gtest.h>
 

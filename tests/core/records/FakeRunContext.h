@@ -26,6 +26,7 @@ class FakeRunContext : public IRunContext {
   float GlobalHpUpgrade() const override { return globalHpUpgrade; }
   float StartCapitalHp() const override { return startCapitalHp; }
   float StartBarrierHp() const override { return startBarrierHp; }
+  float RecoverHpShare() const override { return 0.3f; }
   engine::Random& random() override { return rng; }
   void SetPlayerDamageMulti(float value) override { damageMulti = value; }
   void SetPlayerHpMulti(float value) override { hpMulti = value; }

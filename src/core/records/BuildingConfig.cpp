@@ -1,9 +1,9 @@
-#include "core/BuildingConfig.h"
+#include "core/records/BuildingConfig.h"
 
 #include <cstdint>
 
-#include "core/IngameData.h"
 #include "core/common/RunContext.h"
+#include "core/records/IngameData.h"
 
 namespace gorvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/IngameData.h"
+#include "core/records/IngameData.h"
 
 #include <algorithm>
 #include <array>
@@ -43,7 +43,7 @@ void IngameData::OnBuyItem(EShopEndWaveItemType itemType, bool inited, IRunConte
   const int count = ++dicShopItemBought[itemType];
   switch (itemType) {
     case T::Recover_Hp:
-      playerCurrentHp = std::min(playerMaxHp, playerCurrentHp + 0.3f * playerMaxHp);
+      playerCurrentHp = std::min(playerMaxHp, playerCurrentHp + context.RecoverHpShare() * playerMaxHp);
       context.OnPlayerHpChanged();
       break;
     case T::Capital_Upgrade:

@@ -1,4 +1,4 @@
-#include "combat/Pooler.h"
+#include "combat/pooling/Pooler.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "combat/ObjectPooling.h"
-#include "combat/PoolElement.h"
+#include "combat/pooling/ObjectPooling.h"
+#include "combat/pooling/PoolElement.h"
 #include "core/common/Singleton.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "combat/ObjectPooler.h"
+#include "combat/pooling/ObjectPooler.h"
 
 #include <gtest/gtest.h>
 

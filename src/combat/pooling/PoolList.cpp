@@ -1,6 +1,6 @@
-#include "combat/PoolList.h"
+#include "combat/pooling/PoolList.h"
 
-#include "combat/PoolingObject.h"
+#include "combat/pooling/PoolingObject.h"
 
 namespace gorvo {
 

@@ -1,7 +1,7 @@
-#include "combat/PoolingObject.h"
+#include "combat/pooling/PoolingObject.h"
 
-#include "combat/PoolList.h"
-#include "combat/SpawnHelpers.h"
+#include "combat/pooling/ObjectPooler.h"
+#include "combat/pooling/PoolList.h"
 #include "engine/scene/Scene.h"
 
 namespace gorvo {
@@ -12,7 +12,7 @@ void PoolingObject::Awake() { disposable.Bind(scene().timers()); }
 
 void PoolingObject::Despawn() {
   StopActivity();
-  Helper::Despawn(this);
+  ReturnToPool(this);
 }
 
 bool PoolingObject::InFreeList() const { return list_ && list_->kind() == PoolList::Kind::Free; }

@@ -1,16 +1,16 @@
-#include "combat/ObjectPooler.h"
+#include "combat/pooling/ObjectPooler.h"
 
 #include <algorithm>
 
-#include "combat/PoolingObject.h"
+#include "combat/pooling/FieldPickup.h"
+#include "combat/pooling/PoolingObject.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "pickups/IngameObject.h"
 
 namespace gorvo {
 namespace {
 
-using PickupList = std::vector<engine::Ref<IngameObject>>;
+using PickupList = std::vector<engine::Ref<FieldPickup>>;
 
 // By index, re-reading the size after every call: the call may take the current pickup off the
 // list (collected, so despawned), and the one that slides into its place waits for the next
@@ -18,7 +18,7 @@ using PickupList = std::vector<engine::Ref<IngameObject>>;
 template <typename Visit>
 void Walk(PickupList& list, Visit visit) {
   for (size_t i = 0; i < list.size();) {
-    IngameObject* item = list[i].Get();
+    FieldPickup* item = list[i].Get();
     if (!item) {
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
@@ -75,7 +75,7 @@ PoolingObject* ObjectPooler::NewInstance(const engine::Prefab& refPrefabs) {
 
 void ObjectPooler::Despawn(PoolingObject* obj) {
   if (!obj || obj->InFreeList()) return;
-  if (auto* item = dynamic_cast<IngameObject*>(obj)) std::erase(listItemInGames, engine::Ref<IngameObject>(item));
+  if (auto* item = dynamic_cast<FieldPickup*>(obj)) std::erase(listItemInGames, engine::Ref<FieldPickup>(item));
   // One on its way to being destroyed must never be handed out again.
   if (obj->gameObject()->pendingDestroy()) {
     PoolList::Detach(*obj);
@@ -110,24 +110,32 @@ void ObjectPooler::ClearPool() {
 void ObjectPooler::Destroy(engine::GameObject* obj) { scene().Destroy(obj); }
 
 void ObjectPooler::OnUpdate(float t) {
-  Walk(listItemInGames, [t](IngameObject& item) { item.OnUpdate(t); });
-  Walk(lstCoin, [t](IngameObject& coin) { coin.OnUpdate(t); });
+  Walk(listItemInGames, [t](FieldPickup& item) { item.OnUpdate(t); });
+  Walk(lstCoin, [t](FieldPickup& coin) { coin.OnUpdate(t); });
 }
 
 void ObjectPooler::EndWave() {
-  Walk(lstCoin, [](IngameObject& coin) { coin.Recevied(false); });
-  Walk(listItemInGames, [](IngameObject& item) { item.Recevied(false); });
+  Walk(lstCoin, [](FieldPickup& coin) { coin.Recevied(false); });
+  Walk(listItemInGames, [](FieldPickup& item) { item.Recevied(false); });
 }
 
 void ObjectPooler::SuchCoin() {
-  Walk(lstCoin, [](IngameObject& coin) { coin.Recevied(false); });
+  Walk(lstCoin, [](FieldPickup& coin) { coin.Recevied(false); });
 }
 
 void ObjectPooler::AddCoin(int value) {
-  std::erase_if(lstCoin, [](const engine::Ref<IngameObject>& coin) { return !coin; });
+  std::erase_if(lstCoin, [](const engine::Ref<FieldPickup>& coin) { return !coin; });
   if (lstCoin.empty()) return;
   const int pick = scene().random().Range(0, static_cast<int>(lstCoin.size()));
   lstCoin[static_cast<size_t>(pick)]->AddValue(value);
+}
+
+void ReturnToPool(PoolingObject* obj) {
+  if (!obj) return;
+  if (ObjectPooler* pooler = ObjectPooler::Instance())
+    pooler->Despawn(obj);
+  else
+    engine::Log::Error("Despawn: no ObjectPooler in the scene; '{}' is not taken back", obj->poolingKey);
 }
 
 }  // namespace gorvo

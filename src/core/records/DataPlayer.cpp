@@ -1,4 +1,4 @@
-#include "core/DataPlayer.h"
+#include "core/records/DataPlayer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,7 +6,7 @@
 
 #include "core/common/Constant.h"
 #include "core/common/GamePrefs.h"
-#include "core/SaveStorage.h"
+#include "core/records/SaveStorage.h"
 #include "engine/base/Log.h"
 #include "engine/data/JsonReader.h"
 #include "engine/storage/Json.h"

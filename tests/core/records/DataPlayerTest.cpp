@@ -1,4 +1,4 @@
-#include "core/DataPlayer.h"
+#include "core/records/DataPlayer.h"
 
 #include <gtest/gtest.h>
 

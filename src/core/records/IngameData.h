@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/BuildingConfig.h"
 #include "core/common/EItemInGame.h"
 #include "core/common/EShopEndWaveItemType.h"
 #include "core/common/ETowerType.h"
+#include "core/records/BuildingConfig.h"
 #include "engine/data/Result.h"
 
 namespace gorvo {

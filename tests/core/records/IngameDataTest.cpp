@@ -1,4 +1,4 @@
-#include "core/IngameData.h"
+#include "core/records/IngameData.h"
 
 #include <gtest/gtest.h>
 

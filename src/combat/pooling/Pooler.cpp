@@ -1,4 +1,4 @@
-#include "combat/Pooler.h"
+#include "combat/pooling/Pooler.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"

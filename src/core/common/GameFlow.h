@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/common/GameState.h"
+#include "core/common/StaticInstance.h"
+
+namespace gorvo {
+
+// The game flow as the layers below the flow managers read it. GameManager publishes itself as
+// this, so a unit can ask whether the day is being played without knowing the manager.
+class GameFlow : public StaticInstance<GameFlow> {
+ public:
+  virtual GameState CurrentState() const = 0;
+};
+
+// The state of the scene's game flow; MainUi when there is none.
+inline GameState CurrentGameState() {
+  const GameFlow* flow = GameFlow::Instance();
+  return flow ? flow->CurrentState() : GameState::MainUi;
+}
+
+}  // namespace gorvo
