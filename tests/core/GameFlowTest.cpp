@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <any>
+
 #include "GameFlowFixture.h"
 #include "combat/SpawnHelpers.h"
 #include "core/common/Constant.h"
+#include "core/common/ItemArrival.h"
+#include "defences/Building.h"
 #include "enemies/Enemy.h"
 #include "engine/base/Log.h"
 #include "pickups/PickupSpawns.h"
@@ -81,6 +85,64 @@ TEST_F(GameFlowTest, TheDayEndsOnlyWhenTimeIsUpAndTheFieldIsClear) {
   EXPECT_TRUE(run->CheckData());
 }
 
+TEST_F(GameFlowTest, TheDayClearsOnlyDuringPlay) {
+  int* endDay = Count(Constant::ON_END_DAY.data());
+  game->StartGame();
+  game->SetState(GameState::Pause);
+  scene.events().Emit(Constant::DAY_CLEARED);
+  EXPECT_EQ(game->State, GameState::Pause);
+  Seconds(GameManager::kEndOfDayWaitSeconds + 0.5);
+  EXPECT_EQ(*endDay, 0) << "a paused game does not end its day";
+  game->SetState(GameState::Gameplay);
+  scene.events().Emit(Constant::DAY_CLEARED);
+  scene.events().Emit(Constant::DAY_CLEARED);
+  Seconds(GameManager::kEndOfDayWaitSeconds + 0.5);
+  EXPECT_EQ(*endDay, 1);
+}
+
+// The reward screen must never open over the results or the home screen.
+TEST_F(GameFlowTest, EndingTheRunOrGoingHomeCancelsTheEndOfDay) {
+  for (const bool goHome : {false, true}) {
+    SCOPED_TRACE(goHome ? "return home" : "end game");
+    int* endDay = Count(Constant::ON_END_DAY.data());
+    game->StartGame();
+    Seconds(game->MaxMapTime() + 0.5);
+    ASSERT_EQ(game->State, GameState::Pause) << "the day is over, the reward screen is 3 s away";
+    game->EndGame();
+    if (goHome) game->ReturnHome();
+    Seconds(GameManager::kEndOfDayWaitSeconds + 1);
+    EXPECT_EQ(*endDay, 0);
+    EXPECT_EQ(ui->screen(), goHome ? "uiHome" : "uIPopupWin");
+    EXPECT_EQ(buildings->daysEnded(), 0);
+    run->TakeReward();
+  }
+}
+
+TEST_F(GameFlowTest, StartingADayWithoutARunDoesNothing) {
+  engine::LogCapture log;
+  game->StartWave();
+  EXPECT_EQ(game->State, GameState::MainUi);
+  EXPECT_FALSE(run->HasRun()) << "a day never makes a run of its own";
+  EXPECT_EQ(buildings->daysStarted(), 0);
+  EXPECT_TRUE(log.Contains("StartWave: no run in progress"));
+}
+
+TEST_F(GameFlowTest, TheCapitalsFallEndsTheRunOnce) {
+  game->StartGame();
+  auto* capital = scene.CreateObject("Capital")->AddComponent<Building>();
+  capital->type = EBuildingType::Capital;
+  capital->isAlive = true;
+  auto* barrier = scene.CreateObject("Barrier")->AddComponent<Building>();
+  barrier->isAlive = true;
+  barrier->Fall();
+  EXPECT_EQ(game->State, GameState::Gameplay) << "a barrier's fall only opens the line";
+  capital->Fall();
+  capital->Fall();
+  scene.events().Emit(Constant::BUILDING_FELL, std::any(EBuildingType::Capital));
+  EXPECT_EQ(game->State, GameState::Pause);
+  EXPECT_EQ(buildings->gamesEnded(), 1);
+}
+
 TEST_F(GameFlowTest, EndingARunAndReturningHomeTwiceRunsTheReturnOnce) {
   Analytics::ClearRecent();
   game->StartGame();
@@ -121,9 +183,11 @@ TEST_F(GameFlowTest, AnEnemysDeathCountsAKillAndScattersItsCoins) {
   Enemy* enemy = scene.CreateObject("enemy")->AddComponent<Enemy>();
   enemy->transform().SetPosition({1, 2, 0});
   enemy->enemyStats.CoinDrop = 10;
-  game->OnEnemyDie(enemy);
+  enemy->isAlive = true;
+  enemy->Die();
+  enemy->Die();
   game->OnEnemyDie(nullptr);
-  EXPECT_EQ(game->CurrentKillCount(), 1);
+  EXPECT_EQ(game->CurrentKillCount(), 1) << "a death is announced once a life";
   EXPECT_EQ(*deaths, 1);
   ASSERT_EQ(pooler->lstCoin.size(), 10u);
   for (const auto& coin : pooler->lstCoin) {
@@ -135,9 +199,12 @@ TEST_F(GameFlowTest, AnEnemysDeathCountsAKillAndScattersItsCoins) {
 
 TEST_F(GameFlowTest, PickupsAreRoutedToTheDayAndTheRun) {
   game->StartGame();
-  game->ReceiveItem(EItemInGame::Coin, 7);
+  auto arrive = [this](EItemInGame type, int value) {
+    scene.events().Emit(Constant::ITEM_ARRIVED, std::any(ItemArrival{type, value}));
+  };
+  arrive(EItemInGame::Coin, 7);
   EXPECT_EQ(game->WaveCoin(), 7);
-  game->ReceiveItem(EItemInGame::ChestInGame, 1);
+  arrive(EItemInGame::ChestInGame, 1);
   EXPECT_EQ(ui->screen(), "uiChestInGame");
   EXPECT_EQ(run->IngameData()->Collected(EItemInGame::ChestInGame), 1);
   EXPECT_EQ(run->IngameData()->Collected(EItemInGame::Coin), 7);
