@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "core/TimerSystem.h"
+#include "core/common/Constant.h"
 #include "engine/base/Log.h"
 
 namespace gorvo {
@@ -32,5 +33,12 @@ void UIManager::ShowEndWaveShop() { Show("uIEndWave"); }
 void UIManager::ShowPopupWin() { Show("uIPopupWin"); }
 void UIManager::ShowPopupLose() { Show("uIPopupLose"); }
 void UIManager::OpenUIChestInGame() { Show("uiChestInGame"); }
+
+void UIManager::SetTester(bool on) {
+  Constant::SetTester(on);
+  engine::Log::Info("tester mode {}", on ? "on" : "off");
+}
+
+bool UIManager::tester() const { return Constant::IS_TESTER(); }
 
 }  // namespace gorvo
