@@ -67,7 +67,11 @@ void App::OpenProfile() {
   if (prefs_->mode() != engine::PreferencesStore::Mode::File)
     Log::Warning("profile: {} is not writable; progress will not be kept", paths_.profileFile.string());
   SetGamePrefs(prefs_.get());
-  Log::Info("profile: {}", paths_.profileFile.string());
+  if (paths_.newProfileFile.empty())
+    Log::Info("profile: {}", paths_.profileFile.string());
+  else
+    Log::Info("profile: {}, where earlier versions kept it ({} is used once nothing is left there)",
+              paths_.profileFile.string(), paths_.newProfileFile.string());
 }
 
 bool App::InitVideo() {
