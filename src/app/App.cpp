@@ -17,6 +17,7 @@
 #include "app/LogSinks.h"
 #include "app/SceneRenderer.h"
 #include "app/SpriteAtlas.h"
+#include "combat/AudioSourcePoolingObj.h"
 #include "core/common/GamePrefs.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -169,6 +170,7 @@ void App::StartMusic(engine::Scene& scene) {
     return;
   }
   SoundManager* sound = scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
+  sound->audioPrefabs = AudioSourceTemplate();
   sound->SetClips(table.value(), engine::AudioClips());
   sound->Init();
   sound->PlayMusicHome();

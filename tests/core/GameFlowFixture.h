@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "combat/AudioSourcePoolingObj.h"
 #include "combat/ObjectPooler.h"
-#include "core/common/ActiveScene.h"
 #include "core/GameManager.h"
 #include "core/GamePlayManager.h"
+#include "core/TimerSystem.h"
+#include "core/common/ActiveScene.h"
 #include "core/common/GamePrefs.h"
 #include "core/common/PrefabRegistry.h"
-#include "core/TimerSystem.h"
 #include "data/DataManager.h"
 #include "defences/BuildingManager.h"
 #include "engine/scene/Scene.h"
@@ -66,6 +67,7 @@ class GameFlowTest : public ::testing::Test {
     weather = add("WeatherController")->AddComponent<WeatherController>();
     pooler = add("ObjectPooler")->AddComponent<ObjectPooler>();
     sound = add("SoundManager")->AddComponent<SoundManager>();
+    sound->audioPrefabs = AudioSourceTemplate();
     Frames(5);  // start-up: one manager a frame
   }
 
