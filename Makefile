@@ -24,11 +24,16 @@ build: configure
 play: build
 	./$(BUILD_DIR)/gorvo $(ARGS)
 
+# The runs of the game binary see a scratch directory as home: they leave the user's log and
+# profile alone.
+SCRATCH_HOME = env -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME="$$scratch"
+
 test: build
 	@sh scripts/check-layers.sh
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
-	./$(BUILD_DIR)/gorvo --check-data
-	./$(BUILD_DIR)/gorvo --headless --frames 600 --screenshot $(BUILD_DIR)/smoke.png
+	scratch=$$(mktemp -d) && trap 'rm -rf "$$scratch"' EXIT && \
+	  $(SCRATCH_HOME) ./$(BUILD_DIR)/gorvo --check-data && \
+	  $(SCRATCH_HOME) ./$(BUILD_DIR)/gorvo --headless --frames 600 --screenshot $(BUILD_DIR)/smoke.png
 
 # The include graph: engine below the game, SDL only in the front end, no folder loops.
 layers:

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "AllocationCounter.h"
+#include "combat/AudioSourcePoolingObj.h"
+#include "combat/pooling/ObjectPooler.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/synth/ClipBank.h"
 #include "engine/scene/Scene.h"
@@ -16,14 +18,17 @@ using namespace gorvo::engine;
 constexpr double kFrame = 1.0 / 60.0;
 
 // A busy battle frame: every frame a burst of effect requests across a few clips (most of them
-// dropped by the window and the per-clip limit), sources coming back to the pool as clips end.
+// dropped by the window and the per-clip limit), sources taken from and coming back to the
+// object pools as clips end.
 void BM_SoundFxBurstFrame(benchmark::State& state) {
   AudioClipRegistry clips;
   const AudioClip* burst[] = {&clips.Register("hit", 0.1), &clips.Register("coin_pickup", 0.26),
                               &clips.Register("shoot_rifle", 0.12), &clips.Register("enemy_death", 0.24),
                               &clips.Register("exp_pickup", 0.12)};
   Scene scene;
+  scene.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
   SoundManager* sound = scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
+  sound->audioPrefabs = AudioSourceTemplate();
   sound->Init();
   const auto frame = [&] {
     for (int i = 0; i < 40; ++i) sound->PlaySoundFx(burst[i % 5], false);

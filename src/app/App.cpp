@@ -17,6 +17,7 @@
 #include "app/LogSinks.h"
 #include "app/SceneRenderer.h"
 #include "app/SpriteAtlas.h"
+#include "combat/AudioSourcePoolingObj.h"
 #include "core/common/GamePrefs.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -67,7 +68,11 @@ void App::OpenProfile() {
   if (prefs_->mode() != engine::PreferencesStore::Mode::File)
     Log::Warning("profile: {} is not writable; progress will not be kept", paths_.profileFile.string());
   SetGamePrefs(prefs_.get());
-  Log::Info("profile: {}", paths_.profileFile.string());
+  if (paths_.newProfileFile.empty())
+    Log::Info("profile: {}", paths_.profileFile.string());
+  else
+    Log::Info("profile: {}, where earlier versions kept it ({} is used once nothing is left there)",
+              paths_.profileFile.string(), paths_.newProfileFile.string());
 }
 
 bool App::InitVideo() {
@@ -165,6 +170,7 @@ void App::StartMusic(engine::Scene& scene) {
     return;
   }
   SoundManager* sound = scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
+  sound->audioPrefabs = AudioSourceTemplate();
   sound->SetClips(table.value(), engine::AudioClips());
   sound->Init();
   sound->PlayMusicHome();

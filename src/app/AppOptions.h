@@ -7,12 +7,11 @@
 
 namespace gorvo::app {
 
-// The command line, parsed (main.cpp owns the flag definitions).
+// The settings of a run, from the command line (CommandLine.cpp defines the flags).
 struct AppOptions {
   bool headless = false;
   bool fullscreen = false;
-  bool report = false;  // print the version and paths, then exit
-  int frames = 0;       // 0 = until the window closes (headless: none)
+  int frames = 0;  // 0 = until the window closes (headless: none)
   std::uint64_t seed = 1;
   int width = 540;
   int height = 960;

@@ -9,6 +9,7 @@ void ObjectShadow::Awake() {
   parentTransform = transform().parent();
   cachedOffset = transform().localPosition();
   cachedRotation = transform().localRotationZ();
+  cachedScale = transform().localScale();
 }
 
 void ObjectShadow::OnEnable() {
@@ -22,7 +23,15 @@ void ObjectShadow::Follow() {
   const engine::Transform* parent = transform().parent();
   if (!parent || parent != parentTransform) return;
   transform().SetPosition(parent->position() + cachedOffset);
-  transform().SetRotationZ(parent->rotationZ() + cachedRotation);
+  // Undo the parent's scale; a mirror in it reverses the sense of a local turn.
+  const engine::Vec3 parentScale = parent->lossyScale();
+  const bool mirrored = (parentScale.x < 0.0f) != (parentScale.y < 0.0f);
+  transform().SetLocalRotationZ(mirrored ? -cachedRotation : cachedRotation);
+  // A parent squashed to nothing hides the shadow whatever its scale: leave that as it was.
+  const engine::Vec3 local = transform().localScale();
+  const auto undo = [](float own, float by, float current) { return by != 0.0f ? own / by : current; };
+  transform().SetLocalScale({undo(cachedScale.x, parentScale.x, local.x), undo(cachedScale.y, parentScale.y, local.y),
+                             undo(cachedScale.z, parentScale.z, local.z)});
 }
 
 }  // namespace gorvo

@@ -4,12 +4,13 @@
 
 #include "core/common/Constant.h"
 #include "core/records/DataPlayer.h"
+#include "core/common/PoolSpawner.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "presentation/AudioSourcePoolingObj.h"
+#include "presentation/EffectSource.h"
 #include "presentation/SoundTable.h"
 
 namespace gorvo {
@@ -20,16 +21,8 @@ using engine::TimeKind;
 
 namespace {
 
-// Typical bursts: a few clips in one window and a dozen sources sounding together.
+// Typical bursts: a few clips in one window.
 constexpr std::size_t kWindowCapacity = 32;
-constexpr std::size_t kSourceCapacity = 64;
-
-engine::GameObject* BuildEffectSource(engine::Scene& scene, engine::Transform* parent) {
-  engine::GameObject* object = scene.CreateObject("AudioSource", parent);
-  object->AddComponent<AudioSource>();
-  object->AddComponent<AudioSourcePoolingObj>();
-  return object;
-}
 
 }  // namespace
 
@@ -86,9 +79,7 @@ void SoundManager::Awake() {
     if (*music) continue;
     *music = scene().CreateObject(music == &music_1 ? "Music1" : "Music2", &transform())->AddComponent<AudioSource>();
   }
-  if (!audioPrefabs) audioPrefabs = engine::Prefab{"AudioSource", BuildEffectSource};
   lstPlayingSound.reserve(kWindowCapacity);
-  freeSources_.reserve(kSourceCapacity);
 }
 
 void SoundManager::Init() {
@@ -97,6 +88,7 @@ void SoundManager::Init() {
   scene().events().Unsubscribe(Constant::ON_SOUND_SETTING_CHANGE, this);
   scene().events().Subscribe(Constant::ON_SOUND_SETTING_CHANGE, this, [this] { OnToggleMusic(); });
   PlayMusic(musicHome, true);
+  if (!audioPrefabs) engine::Log::Warning("SoundManager: no effect source template; effects will not play");
   // Real time: effects played on the pause screen (time scale 0) still need the window to turn.
   disposables.Cancel(windowTimer_);
   windowTimer_ = disposables.EveryNFrames(
@@ -185,8 +177,8 @@ void SoundManager::PlayMusicBattle() {
         track->length, [this] { PlayMusicBattle(); }, TimeKind::Realtime);
 }
 
-AudioSourcePoolingObj* SoundManager::PlaySoundFx(const AudioClip* clip, bool loop) {
-  if (!clip || ValueFXSound <= 0.0f || !SoundOn()) return nullptr;
+EffectSource* SoundManager::PlaySoundFx(const AudioClip* clip, bool loop) {
+  if (!clip || !audioPrefabs || ValueFXSound <= 0.0f || !SoundOn()) return nullptr;
   std::string key = ClipKey(*clip);
   if (std::find(lstPlayingSound.begin(), lstPlayingSound.end(), key) != lstPlayingSound.end()) return nullptr;
   lstPlayingSound.push_back(key);
@@ -197,7 +189,7 @@ AudioSourcePoolingObj* SoundManager::PlaySoundFx(const AudioClip* clip, bool loo
   } else {
     playingSoundDic.emplace(std::move(key), 1);
   }
-  AudioSourcePoolingObj* source = SpawnAudioSource();
+  EffectSource* source = SpawnAudioSource();
   if (!source) {
     --playingSoundDic[ClipKey(*clip)];
     return nullptr;
@@ -206,7 +198,7 @@ AudioSourcePoolingObj* SoundManager::PlaySoundFx(const AudioClip* clip, bool loo
   return source;
 }
 
-void SoundManager::SetAudio(AudioSourcePoolingObj* source, const AudioClip* clip, bool loop, bool canDespawn) {
+void SoundManager::SetAudio(EffectSource* source, const AudioClip* clip, bool loop, bool canDespawn) {
   if (!source || !source->audioSource || !clip) return;
   source->currentClipPlaying = ClipKey(*clip);
   AudioSource& audio = *source->audioSource;
@@ -217,20 +209,19 @@ void SoundManager::SetAudio(AudioSourcePoolingObj* source, const AudioClip* clip
   // The source's own group: a source returned early (and reused) loses this timer with it.
   // Real time, because the clip plays on real time too.
   if (!loop && canDespawn)
-    source->disposable.After(
+    source->timers().After(
         clip->length, [this, source] { Despawn(source); }, TimeKind::Realtime);
 }
 
-void SoundManager::Despawn(AudioSourcePoolingObj* source) {
+void SoundManager::Despawn(EffectSource* source) {
   if (!source) return;
   if (source->audioSource) source->audioSource->Stop();
   source->Despawn();
 }
 
-void SoundManager::OnSourceReturned(AudioSourcePoolingObj& source) {
+void SoundManager::OnSourceReturned(const EffectSource& source) {
   const auto it = playingSoundDic.find(source.currentClipPlaying);
   if (it != playingSoundDic.end()) --it->second;
-  freeSources_.emplace_back(&source);
 }
 
 void SoundManager::PlayRevicedExpSound() {
@@ -239,25 +230,22 @@ void SoundManager::PlayRevicedExpSound() {
   PlaySoundFx(revicedExpSfx, false);
 }
 
-AudioSourcePoolingObj* SoundManager::SpawnAudioSource() {
-  AudioSourcePoolingObj* source = nullptr;
-  while (!source && !freeSources_.empty()) {
-    source = freeSources_.back().Get();  // null when destroyed by other means
-    freeSources_.pop_back();
+EffectSource* SoundManager::SpawnAudioSource() {
+  PoolSpawner* pools = PoolSpawner::Instance();
+  if (!pools) {
+    engine::Log::Error("SoundManager: no object pools in the scene; effects do not play");
+    return nullptr;
+  }
+  engine::GameObject* object = pools->SpawnPooled(audioPrefabs);
+  if (!object) return nullptr;
+  auto* source = object->GetComponent<EffectSource>();
+  if (!source) {
+    engine::Log::Error("SoundManager: the audio template '{}' makes no effect source", audioPrefabs.key);
+    return nullptr;
   }
   engine::Transform* parent = mainCamera ? &mainCamera->transform() : &transform();
-  if (!source) {
-    engine::GameObject* object = scene().Instantiate(audioPrefabs, parent);
-    source = object ? object->GetComponent<AudioSourcePoolingObj>() : nullptr;
-    if (!source) {
-      engine::Log::Error("SoundManager: the audio template '{}' makes no AudioSourcePoolingObj", audioPrefabs.key);
-      if (object) scene().Destroy(object);
-      return nullptr;
-    }
-  }
-  source->OnSpawn();
-  source->transform().SetParent(parent, false);
-  source->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+  object->transform().SetParent(parent, false);
+  object->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
   return source;
 }
 

@@ -24,7 +24,7 @@ namespace gorvo {
 
 struct DataPlayer;
 struct SoundTable;
-class AudioSourcePoolingObj;
+class EffectSource;
 
 // The scene's sound service: music on two sources that cross-fade in half a second, battle
 // tracks one after another at random, and effects on pooled sources, each clip starting at most
@@ -42,8 +42,9 @@ class SoundManager : public StaticInstance<SoundManager> {
   engine::Ref<engine::AudioSource> music_2;
   const engine::AudioClip* musicHome = nullptr;
   std::vector<const engine::AudioClip*> musicBattle;
-  // Builds one effect source: an object holding an AudioSource and an AudioSourcePoolingObj.
-  // Awake supplies a plain one when the scene gives none.
+  // The effect source template (AudioSourceTemplate, with the object pools), spawned through
+  // the scene's pools (PoolSpawner) for every effect; without one, or without pools, effects
+  // do not play.
   engine::Prefab audioPrefabs;
   engine::TimerGroup disposables;
   // Effects are placed at and parented to this camera; without one, under the manager.
@@ -103,9 +104,9 @@ class SoundManager : public StaticInstance<SoundManager> {
 
   // The one entry for every effect. Returns the source it plays on, or null when the request
   // is dropped; a looping effect plays until its owner calls Despawn.
-  AudioSourcePoolingObj* PlaySoundFx(const engine::AudioClip* clip, bool loop);
-  void SetAudio(AudioSourcePoolingObj* source, const engine::AudioClip* clip, bool loop, bool canDespawn);
-  void Despawn(AudioSourcePoolingObj* source);
+  EffectSource* PlaySoundFx(const engine::AudioClip* clip, bool loop);
+  void SetAudio(EffectSource* source, const engine::AudioClip* clip, bool loop, bool canDespawn);
+  void Despawn(EffectSource* source);
   void PlayRevicedExpSound();
 
   // Kept for callers that expect them; music follows the settings and the scene instead.
@@ -113,8 +114,8 @@ class SoundManager : public StaticInstance<SoundManager> {
   void UnPauseMusic() {}
   void GetSoundFxCash() {}
 
-  // Called by AudioSourcePoolingObj when it goes back to the pool: one live copy fewer.
-  void OnSourceReturned(AudioSourcePoolingObj& source);
+  // Called by an effect source when it goes back to its pool: one live copy fewer.
+  void OnSourceReturned(const EffectSource& source);
 
  protected:
   void Awake() override;
@@ -122,14 +123,12 @@ class SoundManager : public StaticInstance<SoundManager> {
   void LateUpdate() override;
 
  private:
-  AudioSourcePoolingObj* SpawnAudioSource();
+  EffectSource* SpawnAudioSource();
   void KillMusicFades();
   // Fades `from` out (then stops it and clears its clip) and `to` in.
   void CrossFade(engine::AudioSource& from, engine::AudioSource& to, const engine::AudioClip& clip, bool isLoop);
 
   const DataPlayer* profile_ = nullptr;
-  // Free effect sources, most recently returned last.
-  std::vector<engine::Ref<AudioSourcePoolingObj>> freeSources_;
   engine::TimerId windowTimer_;
   engine::TimerId battleTrackTimer_;
   // Its own stream: which track plays must not shift the gameplay draws of the scene's source.

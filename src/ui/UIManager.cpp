@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include "core/common/Constant.h"
 #include "core/common/TimeControl.h"
 #include "engine/base/Log.h"
 
@@ -32,5 +33,12 @@ void UIManager::ShowEndWaveShop() { Show("uIEndWave"); }
 void UIManager::ShowPopupWin() { Show("uIPopupWin"); }
 void UIManager::ShowPopupLose() { Show("uIPopupLose"); }
 void UIManager::OpenUIChestInGame() { Show("uiChestInGame"); }
+
+void UIManager::SetTester(bool on) {
+  Constant::SetTester(on);
+  engine::Log::Info("tester mode {}", on ? "on" : "off");
+}
+
+bool UIManager::tester() const { return Constant::IS_TESTER(); }
 
 }  // namespace gorvo

@@ -23,6 +23,12 @@ class UIManager : public StaticInstance<UIManager> {
 
   std::string_view screen() const { return screen_; }
 
+  // The tester flag, which the settings gesture of the home screen turns on for the rest of the
+  // session: rewarded videos are skipped and their rewards granted at once. Kept where the game
+  // flow reads it (Constant::IS_TESTER), below the screens.
+  void SetTester(bool on);
+  bool tester() const;
+
  private:
   void Show(std::string_view screen);
 

@@ -13,17 +13,22 @@ namespace gorvo::Helper {
 namespace detail {
 
 // The one weighted walk behind every draw: r = uniform [0, 1] * total, then the first entry
-// whose weight exceeds what is left of r. A zero total, an empty range or r landing exactly on
-// the total gives T's default (the enumeration member 0, or null).
+// whose weight exceeds what is left of r. When r lands on the total (the top of the closed
+// range, or float rounding along the walk) the last weighted entry is drawn, so a draw never
+// comes back empty while anything has weight. Only a zero total or an empty range gives T's
+// default (the enumeration member 0, or null).
 template <typename T, typename Range, typename WeightOf, typename ItemOf>
 T DrawWeighted(const Range& entries, float total, engine::Random& random, WeightOf weightOf, ItemOf itemOf) {
   float r = random.ValueClosed01() * total;
+  T lastWeighted{};
   for (const auto& entry : entries) {
     const float weight = weightOf(entry);
+    if (!(weight > 0.0f)) continue;
     if (r < weight) return itemOf(entry);
     r -= weight;
+    lastWeighted = itemOf(entry);
   }
-  return T{};
+  return lastWeighted;
 }
 
 }  // namespace detail

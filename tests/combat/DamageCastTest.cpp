@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CombatScene.h"
+#include "combat/AudioSourcePoolingObj.h"
 #include "defences/Building.h"
 #include "enemies/EnemyBullet.h"
 #include "engine/audio/AudioClip.h"
@@ -28,6 +29,7 @@ class DamageCastTest : public CombatScene {
     CombatScene::SetUp();
     engine::SetAudioBackend(&backend);
     sound = scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
+    sound->audioPrefabs = AudioSourceTemplate();
   }
   void TearDown() override { engine::SetAudioBackend(nullptr); }
 

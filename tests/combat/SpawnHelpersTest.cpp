@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/AudioSourcePoolingObj.h"
 #include "combat/pooling/PoolTestScene.h"
 #include "data/DataManager.h"
 #include "enemies/Enemy.h"
@@ -130,6 +131,11 @@ TEST_F(SpawnHelpersTest, UiAndAudioSpawnsTakeTheirParents) {
   Probe* source = Helper::SpawnAudioSource<Probe>(TemplateOf("Source"));
   EXPECT_EQ(source->transform().parent(), &camera->transform());
   EXPECT_EQ(source->transform().position(), Vec3(4, -3, -10));
+
+  AudioSourcePoolingObj* effect = Helper::SpawnAudioSource(AudioSourceTemplate());  // typed by default
+  ASSERT_NE(effect, nullptr);
+  EXPECT_NE(effect->audioSource, nullptr);
+  EXPECT_EQ(effect->transform().parent(), &camera->transform());
 }
 
 TEST_F(SpawnHelpersTest, EnemiesAreRegisteredUnderTheSpawnerAndOnlySpawnEnemyStartsALife) {

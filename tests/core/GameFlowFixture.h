@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "combat/AudioSourcePoolingObj.h"
 #include "combat/pooling/ObjectPooler.h"
 #include "core/GameManager.h"
 #include "core/GamePlayManager.h"
@@ -66,6 +67,7 @@ class GameFlowTest : public ::testing::Test {
     weather = add("WeatherController")->AddComponent<WeatherController>();
     pooler = add("ObjectPooler")->AddComponent<ObjectPooler>();
     sound = add("SoundManager")->AddComponent<SoundManager>();
+    sound->audioPrefabs = AudioSourceTemplate();
     Frames(5);  // start-up: one manager a frame
   }
 

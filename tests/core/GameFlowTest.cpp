@@ -211,13 +211,23 @@ TEST_F(GameFlowTest, PickupsAreRoutedToTheDayAndTheRun) {
   EXPECT_EQ(game->WaveCoin(), 7) << "a chest adds no coins";
 }
 
-TEST_F(GameFlowTest, TheTesterFlagGrantsRewardedAdsAtOnceAndTheDayGateAlwaysContinues) {
+TEST_F(GameFlowTest, TheTesterFlagSkipsTheVideoAndTheDayGateAlwaysContinues) {
   int granted = 0;
-  Constant::SetTester(true);
-  game->ShowAdsReward([&] { ++granted; }, Constant::rewarded_video_Revive);
-  Constant::SetTester(false);
-  game->ShowAdsReward([&] { ++granted; }, Constant::rewarded_video_Revive);
-  EXPECT_EQ(granted, 1) << "without the flag or a provider nothing is granted";
+  {
+    engine::LogCapture log;
+    ui->SetTester(true);
+    EXPECT_TRUE(ui->tester());
+    game->ShowAdsReward([&] { ++granted; }, Constant::rewarded_video_Revive);
+    EXPECT_EQ(granted, 1) << "granted at once";
+    EXPECT_FALSE(log.Contains("rewarded video")) << "the ad service is not asked";
+  }
+  {
+    engine::LogCapture log;
+    ui->SetTester(false);
+    game->ShowAdsReward([&] { ++granted; }, Constant::rewarded_video_Revive);
+    EXPECT_EQ(granted, 1) << "without the flag or a provider nothing is granted";
+    EXPECT_TRUE(log.Contains("rewarded video 'rewarded_video_Revive'"));
+  }
   engine::LogCapture log;
   game->ShowInterAds([&] { ++granted; }, Constant::rewarded_video);
   EXPECT_EQ(granted, 2);

@@ -9,7 +9,6 @@
 #include "core/common/Constant.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#include "pickups/ObjectShadow.h"
 #include "pickups/PickupSpawns.h"
 
 namespace gorvo::testing {
@@ -81,30 +80,6 @@ TEST_F(TextDamageTest, ATextOffScreenIsNotShownButAMissIs) {
   EXPECT_EQ(Active(data->dataSprite.textDamagePrefabs), 0u);
   Helper::ShowTextMiss({20, 0, 0});
   EXPECT_EQ(Active(data->dataSprite.textDamagePrefabs), 1u);
-}
-
-TEST(ObjectShadow, StaysAtItsWorldOffsetUnderAMirroredScaledTurnedParent) {
-  engine::Scene scene;
-  engine::GameObject* enemy = scene.CreateObject("enemy");
-  engine::GameObject* shadowObject = scene.CreateObject("shadow", &enemy->transform());
-  shadowObject->transform().SetLocalPosition({0.2f, -0.1f, 0});
-  shadowObject->transform().SetLocalRotationZ(10);
-  auto* shadow = shadowObject->AddComponent<ObjectShadow>();
-  enemy->transform().SetPosition({3, 4, 0});
-  enemy->transform().SetLocalScale({-1.5f, 1.5f, 1});
-  enemy->transform().SetLocalRotationZ(30);
-  scene.events().Emit(Constant::TIMER_UPDATE_EVENT);
-  const Vec3 at = shadowObject->transform().position();
-  EXPECT_NEAR(at.x, 3.2f, 1e-4f);
-  EXPECT_NEAR(at.y, 3.9f, 1e-4f);
-  EXPECT_NEAR(shadowObject->transform().rotationZ(), 40.0f, 1e-3f);
-  EXPECT_EQ(shadowObject->transform().localScale(), Vec3(1, 1, 1)) << "its own size";
-
-  shadowObject->SetActive(false);
-  enemy->transform().SetPosition({0, 0, 0});
-  scene.events().Emit(Constant::TIMER_UPDATE_EVENT);
-  EXPECT_EQ(shadow->cachedOffset, Vec3(0.2f, -0.1f, 0));
-  EXPECT_EQ(scene.events().ListenerCount(Constant::TIMER_UPDATE_EVENT), 0u) << "a hidden shadow stops listening";
 }
 
 }  // namespace

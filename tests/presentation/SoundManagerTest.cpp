@@ -4,13 +4,15 @@
 
 #include <algorithm>
 
+#include "combat/AudioSourcePoolingObj.h"
+#include "combat/pooling/ObjectPooler.h"
 #include "core/common/Constant.h"
 #include "core/records/DataPlayer.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "presentation/AudioSourcePoolingObj.h"
 
 using namespace gorvo;
 using namespace gorvo::engine;
@@ -24,7 +26,9 @@ class SoundManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetAudioBackend(&backend);
+    pooler = scene.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
     sound = scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
+    sound->audioPrefabs = AudioSourceTemplate();
     sound->musicHome = &home;
     sound->musicBattle = {&battleA, &battleB};
     sound->revicedExpSfx = &exp;
@@ -43,6 +47,10 @@ class SoundManagerTest : public ::testing::Test {
       if (v.clip == &clip) return &v;
     return nullptr;
   }
+  // The pooled source an effect plays on, or null when the request is dropped.
+  AudioSourcePoolingObj* Play(const AudioClip& clip, bool loop) {
+    return dynamic_cast<AudioSourcePoolingObj*>(sound->PlaySoundFx(&clip, loop));
+  }
   AudioSource& Music1() { return *sound->music_1; }
   AudioSource& Music2() { return *sound->music_2; }
 
@@ -56,6 +64,7 @@ class SoundManagerTest : public ::testing::Test {
   const AudioClip& exp = clips.Register("exp_pickup", 0.1, 6);
   const AudioClip& siren = clips.Register("warning_siren", 1.5, 7);
   Scene scene;
+  ObjectPooler* pooler = nullptr;
   SoundManager* sound = nullptr;
 };
 
@@ -122,7 +131,7 @@ TEST_F(SoundManagerTest, LiveCopiesAboveTheLimitAreDroppedUntilOneReturns) {
   const std::string key = SoundManager::ClipKey(coin);
   std::vector<AudioSourcePoolingObj*> copies;
   for (int i = 0; i <= sound->maxSfxPerSound; ++i) {
-    copies.push_back(sound->PlaySoundFx(&coin, true));
+    copies.push_back(Play(coin, true));
     ASSERT_NE(copies.back(), nullptr) << i;
     RunFrames(SoundManager::kSoundWindowFrames);
   }
@@ -138,31 +147,66 @@ TEST_F(SoundManagerTest, LiveCopiesAboveTheLimitAreDroppedUntilOneReturns) {
   EXPECT_EQ(VoicesOf(coin), 20);
   sound->Despawn(copies.front());  // twice is harmless
   EXPECT_EQ(sound->playingSoundDic[key], 20);
-  EXPECT_EQ(sound->PlaySoundFx(&coin, true), copies.front());  // the returned source is reused
+  EXPECT_EQ(Play(coin, true), copies.front());  // the returned source is reused
   EXPECT_EQ(VoicesOf(coin), 21);
 }
 
 TEST_F(SoundManagerTest, OneShotsReturnAfterTheirLengthAndAnEarlyReturnCancelsThatTimer) {
   sound->Init();
   const std::string key = SoundManager::ClipKey(coin);
-  AudioSourcePoolingObj* source = sound->PlaySoundFx(&coin, false);
+  AudioSourcePoolingObj* source = Play(coin, false);
   ASSERT_NE(source, nullptr);
   const size_t objects = scene.objectCount();
   RunFrames(16);  // 0.25 s
-  EXPECT_FALSE(source->spawned());
+  EXPECT_TRUE(source->InFreeList());
   EXPECT_EQ(sound->playingSoundDic[key], 0);
   EXPECT_EQ(VoicesOf(coin), 0);
 
-  EXPECT_EQ(sound->PlaySoundFx(&coin, false), source);
+  EXPECT_EQ(Play(coin, false), source);
   EXPECT_EQ(scene.objectCount(), objects);
   RunFrames(5);
   sound->Despawn(source);
   // Reused for a looping siren: the coin's pending return must not take it away.
-  EXPECT_EQ(sound->PlaySoundFx(&siren, true), source);
+  EXPECT_EQ(Play(siren, true), source);
   RunFrames(30);
-  EXPECT_TRUE(source->spawned());
+  EXPECT_TRUE(source->InActiveList());
   EXPECT_EQ(VoicesOf(siren), 1);
   EXPECT_EQ(sound->playingSoundDic[key], 0);
+}
+
+TEST_F(SoundManagerTest, EffectSourcesComeFromTheObjectPoolsAndClearingThemSilencesEverySound) {
+  sound->Init();
+  const size_t objectsBefore = scene.objectCount();
+  AudioSourcePoolingObj* siren1 = Play(siren, true);
+  AudioSourcePoolingObj* shot = Play(coin, false);
+  ASSERT_NE(siren1, nullptr);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_TRUE(pooler->poolingDict.at("AudioSource").activeList.Contains(*siren1)) << "listed by the pooler";
+  EXPECT_EQ(VoicesOf(siren), 1);
+  EXPECT_EQ(VoicesOf(coin), 1);
+
+  pooler->ClearPool();  // the return home
+  EXPECT_EQ(VoicesOf(siren), 0);
+  EXPECT_EQ(VoicesOf(coin), 0);
+  EXPECT_EQ(sound->playingSoundDic[SoundManager::ClipKey(siren)], 0);
+  EXPECT_EQ(sound->playingSoundDic[SoundManager::ClipKey(coin)], 0);
+  RunFrames(SoundManager::kSoundWindowFrames);
+  EXPECT_EQ(scene.objectCount(), objectsBefore) << "the pooled sources are gone with the pools";
+  EXPECT_NE(Play(siren, true), nullptr) << "and new ones come from fresh pools";
+}
+
+TEST_F(SoundManagerTest, WithoutPoolsOrATemplateEffectsAreDropped) {
+  sound->Init();
+  sound->audioPrefabs = {};
+  EXPECT_EQ(sound->PlaySoundFx(&click, false), nullptr);
+  sound->audioPrefabs = AudioSourceTemplate();
+  RunFrames(SoundManager::kSoundWindowFrames);
+  scene.Destroy(pooler->gameObject());
+  RunFrames(1);
+  engine::LogCapture log;
+  EXPECT_EQ(sound->PlaySoundFx(&click, false), nullptr);
+  EXPECT_TRUE(log.Contains("no object pools"));
+  EXPECT_EQ(VoicesOf(click), 0);
 }
 
 TEST_F(SoundManagerTest, TheMusicSwitchMutesBothSourcesAndTheSoundSwitchOnlyEffects) {

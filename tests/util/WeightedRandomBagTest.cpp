@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "TopOfRangeRandom.h"
 #include "core/common/EGlobalUpgrade.h"
 
 namespace gorvo {
@@ -44,6 +45,21 @@ TEST(WeightedRandomBag, ZeroWeightIsNeverDrawn) {
   engine::Random random(11);
   const std::vector<std::pair<Prize, int>> weights{{Prize::A, 0}, {Prize::B, 5}, {Prize::None, 0}};
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(Helper::GetRandomByPercent(weights, random), Prize::B);
+}
+
+TEST(WeightedRandomBag, ADrawOnTheTotalGivesTheLastWeightedEntry) {
+  {
+    engine::Random probe = testing::TopOfRangeRandom();
+    ASSERT_EQ(probe.ValueClosed01(), 1.0f);
+  }
+  // A trailing zero weight is passed over; in a bag and in a map alike.
+  const std::vector<std::pair<Prize, float>> weights{{Prize::A, 1.0f}, {Prize::B, 3.0f}, {Prize::None, 0.0f}};
+  Helper::WeightedRandomBag<Prize> bag;
+  for (const auto& [item, weight] : weights) bag.AddEntry(item, weight);
+  engine::Random fromBag = testing::TopOfRangeRandom();
+  engine::Random fromPairs = testing::TopOfRangeRandom();
+  EXPECT_EQ(bag.GetRandom(fromBag), Prize::B);
+  EXPECT_EQ(Helper::GetRandomByPercent(weights, fromPairs), Prize::B);
 }
 
 TEST(WeightedRandomBag, ByPercentDrawsExactlyAsABagFilledInTheSameOrder) {

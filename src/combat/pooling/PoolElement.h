@@ -9,6 +9,10 @@ namespace gorvo {
 class PoolElement : public engine::Component {
  public:
   int PoolID = 0;
+
+ private:
+  friend class Pooler;
+  bool waiting_ = false;  // on its stack, not handed out since
 };
 
 }  // namespace gorvo

@@ -10,7 +10,7 @@ void Pooler::OnAwake() {
 }
 
 int Pooler::IdentityOf(const engine::Prefab& prefab) {
-  return templateIds_.try_emplace(&prefab, static_cast<int>(templateIds_.size()) + 1).first->second;
+  return templateIds_.try_emplace(prefab.key, static_cast<int>(templateIds_.size()) + 1).first->second;
 }
 
 PoolElement* Pooler::Spawn(const engine::Prefab& prefab, engine::Vec3 pos, float rotationZ) {
@@ -18,9 +18,10 @@ PoolElement* Pooler::Spawn(const engine::Prefab& prefab, engine::Vec3 pos, float
   PoolElement* element = nullptr;
   if (auto it = _pools.find(key); it == _pools.end())
     _pools.try_emplace(key);
-  else if (!it->second.IsStackPoolNull())
-    element = it->second.New().Get();  // null when destroyed by other means
+  else
+    while (!element && !it->second.IsStackPoolNull()) element = it->second.New().Get();  // null: destroyed meanwhile
   if (element) {
+    element->waiting_ = false;
     element->transform().SetPosition(pos);
     element->transform().SetRotationZ(rotationZ);
     return element;
@@ -36,8 +37,11 @@ PoolElement* Pooler::Spawn(const engine::Prefab& prefab, engine::Vec3 pos, float
 }
 
 void Pooler::Despawn(PoolElement* element) {
-  if (!element) return;
-  if (auto it = _pools.find(element->PoolID); it != _pools.end()) it->second.Store(element);
+  if (!element || element->waiting_) return;
+  if (auto it = _pools.find(element->PoolID); it != _pools.end()) {
+    it->second.Store(element);
+    element->waiting_ = true;
+  }
 }
 
 void Pooler::Despawn(engine::GameObject* obj) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
 
 #include "combat/pooling/ObjectPooling.h"
 #include "combat/pooling/PoolElement.h"
@@ -11,10 +13,9 @@
 
 namespace gorvo {
 
-// The generic pool: objects are kept by the identity of the template they were made from (each
-// Prefab object is its own template, whatever its key), on a stack, most recently returned
-// first. Unlike ObjectPooler it neither activates nor hides objects, and no game code spawns
-// through it.
+// The generic pool: objects are kept by the identity of the template they were made from, its
+// key (as in ObjectPooler), on a stack, most recently returned first. Unlike ObjectPooler it
+// neither activates nor hides objects, and no game code spawns through it.
 class Pooler : public Singleton<Pooler> {
  public:
   // Free objects by template identity; a stack is registered on the template's first spawn.
@@ -24,7 +25,8 @@ class Pooler : public Singleton<Pooler> {
   // a PoolElement (added when the template has none) marked with the template's identity.
   // Null when the template builds nothing.
   PoolElement* Spawn(const engine::Prefab& prefab, engine::Vec3 pos, float rotationZ);
-  // Onto the stack of its PoolID when that stack is registered; otherwise ignored.
+  // Onto the stack of its PoolID when that stack is registered; otherwise ignored, as is an
+  // element already waiting on its stack.
   void Despawn(PoolElement* element);
   // An object without a PoolElement writes "Despawn Error" to the error log.
   void Despawn(engine::GameObject* obj);
@@ -33,11 +35,10 @@ class Pooler : public Singleton<Pooler> {
   void OnAwake() override;
 
  private:
-  // Numbers templates in the order this pool first meets them, so identities never depend on
-  // where a template sits in memory. Only looked up, never walked.
+  // Numbers template keys in the order this pool first meets them. Only looked up, never walked.
   int IdentityOf(const engine::Prefab& prefab);
 
-  std::map<const engine::Prefab*, int> templateIds_;
+  std::map<std::string, int, std::less<>> templateIds_;
 };
 
 }  // namespace gorvo

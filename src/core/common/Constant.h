@@ -48,8 +48,8 @@ class Constant {
     return store.GetBool(CONSENT_SETUP(), true);
   }
 
-  // When true, rewarded-ad calls complete at once without an ad. The screen manager owns the
-  // flag; until it exists the flag lives here and the screen manager's setter forwards to it.
+  // When true, rewarded-ad calls complete at once without an ad. Set through the screen
+  // manager's SetTester (the settings gesture); it lasts until the app closes.
   static bool IS_TESTER();
   static void SetTester(bool tester);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
+
 #include "core/common/ActiveScene.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -52,12 +55,33 @@ TEST_F(PoolerTest, ReusesByTemplateIdentityAndLeavesActivationAlone) {
   EXPECT_EQ(again, first);
   EXPECT_EQ(again->transform().position(), Vec3(5, 5, 0));
   EXPECT_FALSE(again->gameObject()->activeSelf()) << "the pool does not reactivate";
+}
 
-  pooler->Despawn(again);
-  const engine::Prefab sameKey = Plain("Fx");
-  PoolElement* other = pooler->Spawn(sameKey, {0, 0, 0}, 0);
-  EXPECT_NE(other, first) << "another template, another stack, whatever its key";
-  EXPECT_NE(other->PoolID, first->PoolID);
+TEST_F(PoolerTest, ASecondReturnListsTheObjectOnce) {
+  const engine::Prefab sparks = Plain("Fx");
+  PoolElement* first = pooler->Spawn(sparks, {}, 0);
+  pooler->Despawn(first);
+  pooler->Despawn(first->gameObject());
+  EXPECT_EQ(pooler->_pools.at(first->PoolID).Count(), 1u);
+  EXPECT_EQ(pooler->Spawn(sparks, {}, 0), first);
+  EXPECT_NE(pooler->Spawn(sparks, {}, 0), first) << "handed out once only";
+}
+
+TEST_F(PoolerTest, PoolsFollowTheTemplateKeyNotItsAddress) {
+  // Both templates in the same storage, one after the other.
+  alignas(engine::Prefab) std::byte storage[sizeof(engine::Prefab)];
+  engine::Prefab* fx = std::construct_at(reinterpret_cast<engine::Prefab*>(storage), Plain("Fx"));
+  PoolElement* spark = pooler->Spawn(*fx, {}, 0);
+  pooler->Despawn(spark);
+  std::destroy_at(fx);
+  engine::Prefab* smokeTemplate = std::construct_at(reinterpret_cast<engine::Prefab*>(storage), Plain("Smoke"));
+  PoolElement* smoke = pooler->Spawn(*smokeTemplate, {}, 0);
+  std::destroy_at(smokeTemplate);
+  EXPECT_NE(smoke, spark) << "a new template at a freed address gets none of the old one's objects";
+  EXPECT_NE(smoke->PoolID, spark->PoolID);
+
+  const engine::Prefab copy = Plain("Fx");
+  EXPECT_EQ(pooler->Spawn(copy, {}, 0), spark) << "the same key is the same template";
 }
 
 TEST_F(PoolerTest, DespawnIgnoresUnknownStacksAndReportsObjectsWithoutAnElement) {

@@ -7,6 +7,7 @@
 #include "FakeRunContext.h"
 #include "HostileRecordCases.h"
 #include "engine/base/Log.h"
+#include "util/TopOfRangeRandom.h"
 
 namespace gorvo {
 namespace {
@@ -92,6 +93,12 @@ TEST_F(IngameDataTest, FirstRandomTowerIsGunThenUnownedWeighTwiceATypeOwnedTwice
   EXPECT_NEAR(drawn[ETowerType::Bomb_Tower] / double(kDraws), 1.0 / 15, 0.005);
   for (ETowerType t : {ETowerType::Gun_Tower, ETowerType::Heavy_Tower, ETowerType::Lazer_Tower})
     EXPECT_NEAR(drawn[t] / double(kDraws), 2.0 / 15, 0.008) << engine::EnumName(t);
+}
+
+TEST_F(IngameDataTest, ARandomTowerDrawOnTheTotalIsStillATower) {
+  run.dicShopItemBought[Item::Random_Tower] = 2;
+  context.rng = testing::TopOfRangeRandom();
+  EXPECT_EQ(run.GetRandomTower(context), ETowerType::Lazer_Tower);  // the last type
 }
 
 TEST_F(IngameDataTest, BuildingUpgradesHealToTheNewMaximum) {
