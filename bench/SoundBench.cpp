@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "AllocationCounter.h"
-#include "combat/AudioSourcePoolingObj.h"
+#include "presentation/AudioSourcePoolingObj.h"
 #include "combat/pooling/ObjectPooler.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/synth/ClipBank.h"

@@ -17,7 +17,7 @@
 #include "app/LogSinks.h"
 #include "app/SceneRenderer.h"
 #include "app/SpriteAtlas.h"
-#include "combat/AudioSourcePoolingObj.h"
+#include "presentation/AudioSourcePoolingObj.h"
 #include "core/common/GamePrefs.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "combat/pooling/ObjectPooler.h"
 #include "core/common/Constant.h"
 #include "core/records/DataPlayer.h"
-#include "core/common/PoolSpawner.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "presentation/EffectSource.h"
+#include "presentation/AudioSourcePoolingObj.h"
 #include "presentation/SoundTable.h"
 
 namespace gorvo {
@@ -177,7 +177,7 @@ void SoundManager::PlayMusicBattle() {
         track->length, [this] { PlayMusicBattle(); }, TimeKind::Realtime);
 }
 
-EffectSource* SoundManager::PlaySoundFx(const AudioClip* clip, bool loop) {
+AudioSourcePoolingObj* SoundManager::PlaySoundFx(const AudioClip* clip, bool loop) {
   if (!clip || !audioPrefabs || ValueFXSound <= 0.0f || !SoundOn()) return nullptr;
   std::string key = ClipKey(*clip);
   if (std::find(lstPlayingSound.begin(), lstPlayingSound.end(), key) != lstPlayingSound.end()) return nullptr;
@@ -189,7 +189,7 @@ EffectSource* SoundManager::PlaySoundFx(const AudioClip* clip, bool loop) {
   } else {
     playingSoundDic.emplace(std::move(key), 1);
   }
-  EffectSource* source = SpawnAudioSource();
+  AudioSourcePoolingObj* source = SpawnAudioSource();
   if (!source) {
     --playingSoundDic[ClipKey(*clip)];
     return nullptr;
@@ -198,7 +198,7 @@ EffectSource* SoundManager::PlaySoundFx(const AudioClip* clip, bool loop) {
   return source;
 }
 
-void SoundManager::SetAudio(EffectSource* source, const AudioClip* clip, bool loop, bool canDespawn) {
+void SoundManager::SetAudio(AudioSourcePoolingObj* source, const AudioClip* clip, bool loop, bool canDespawn) {
   if (!source || !source->audioSource || !clip) return;
   source->currentClipPlaying = ClipKey(*clip);
   AudioSource& audio = *source->audioSource;
@@ -209,17 +209,17 @@ void SoundManager::SetAudio(EffectSource* source, const AudioClip* clip, bool lo
   // The source's own group: a source returned early (and reused) loses this timer with it.
   // Real time, because the clip plays on real time too.
   if (!loop && canDespawn)
-    source->timers().After(
+    source->disposable.After(
         clip->length, [this, source] { Despawn(source); }, TimeKind::Realtime);
 }
 
-void SoundManager::Despawn(EffectSource* source) {
+void SoundManager::Despawn(AudioSourcePoolingObj* source) {
   if (!source) return;
   if (source->audioSource) source->audioSource->Stop();
   source->Despawn();
 }
 
-void SoundManager::OnSourceReturned(const EffectSource& source) {
+void SoundManager::OnSourceReturned(const AudioSourcePoolingObj& source) {
   const auto it = playingSoundDic.find(source.currentClipPlaying);
   if (it != playingSoundDic.end()) --it->second;
 }
@@ -230,15 +230,16 @@ void SoundManager::PlayRevicedExpSound() {
   PlaySoundFx(revicedExpSfx, false);
 }
 
-EffectSource* SoundManager::SpawnAudioSource() {
-  PoolSpawner* pools = PoolSpawner::Instance();
+AudioSourcePoolingObj* SoundManager::SpawnAudioSource() {
+  ObjectPooler* pools = ObjectPooler::Instance();
   if (!pools) {
     engine::Log::Error("SoundManager: no object pools in the scene; effects do not play");
     return nullptr;
   }
-  engine::GameObject* object = pools->SpawnPooled(audioPrefabs);
-  if (!object) return nullptr;
-  auto* source = object->GetComponent<EffectSource>();
+  PoolingObject* pooled = pools->Spawn(audioPrefabs);
+  if (!pooled) return nullptr;
+  engine::GameObject* object = pooled->gameObject();
+  auto* source = dynamic_cast<AudioSourcePoolingObj*>(pooled);
   if (!source) {
     engine::Log::Error("SoundManager: the audio template '{}' makes no effect source", audioPrefabs.key);
     return nullptr;

@@ -24,7 +24,7 @@ namespace gorvo {
 
 struct DataPlayer;
 struct SoundTable;
-class EffectSource;
+class AudioSourcePoolingObj;
 
 // The scene's sound service: music on two sources that cross-fade in half a second, battle
 // tracks one after another at random, and effects on pooled sources, each clip starting at most
@@ -43,7 +43,7 @@ class SoundManager : public StaticInstance<SoundManager> {
   const engine::AudioClip* musicHome = nullptr;
   std::vector<const engine::AudioClip*> musicBattle;
   // The effect source template (AudioSourceTemplate, with the object pools), spawned through
-  // the scene's pools (PoolSpawner) for every effect; without one, or without pools, effects
+  // the scene's pools (ObjectPooler) for every effect; without one, or without pools, effects
   // do not play.
   engine::Prefab audioPrefabs;
   engine::TimerGroup disposables;
@@ -104,9 +104,9 @@ class SoundManager : public StaticInstance<SoundManager> {
 
   // The one entry for every effect. Returns the source it plays on, or null when the request
   // is dropped; a looping effect plays until its owner calls Despawn.
-  EffectSource* PlaySoundFx(const engine::AudioClip* clip, bool loop);
-  void SetAudio(EffectSource* source, const engine::AudioClip* clip, bool loop, bool canDespawn);
-  void Despawn(EffectSource* source);
+  AudioSourcePoolingObj* PlaySoundFx(const engine::AudioClip* clip, bool loop);
+  void SetAudio(AudioSourcePoolingObj* source, const engine::AudioClip* clip, bool loop, bool canDespawn);
+  void Despawn(AudioSourcePoolingObj* source);
   void PlayRevicedExpSound();
 
   // Kept for callers that expect them; music follows the settings and the scene instead.
@@ -115,7 +115,7 @@ class SoundManager : public StaticInstance<SoundManager> {
   void GetSoundFxCash() {}
 
   // Called by an effect source when it goes back to its pool: one live copy fewer.
-  void OnSourceReturned(const EffectSource& source);
+  void OnSourceReturned(const AudioSourcePoolingObj& source);
 
  protected:
   void Awake() override;
@@ -123,7 +123,7 @@ class SoundManager : public StaticInstance<SoundManager> {
   void LateUpdate() override;
 
  private:
-  EffectSource* SpawnAudioSource();
+  AudioSourcePoolingObj* SpawnAudioSource();
   void KillMusicFades();
   // Fades `from` out (then stops it and clears its clip) and `to` in.
   void CrossFade(engine::AudioSource& from, engine::AudioSource& to, const engine::AudioClip& clip, bool isLoop);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CombatScene.h"
-#include "combat/AudioSourcePoolingObj.h"
+#include "presentation/AudioSourcePoolingObj.h"
 #include "defences/Building.h"
 #include "enemies/EnemyBullet.h"
 #include "engine/audio/AudioClip.h"

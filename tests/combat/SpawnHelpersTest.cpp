@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/AudioSourcePoolingObj.h"
+#include "presentation/AudioSourcePoolingObj.h"
 #include "combat/pooling/PoolTestScene.h"
 #include "data/DataManager.h"
 #include "enemies/Enemy.h"

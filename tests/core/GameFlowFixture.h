@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "combat/AudioSourcePoolingObj.h"
+#include "presentation/AudioSourcePoolingObj.h"
 #include "combat/pooling/ObjectPooler.h"
 #include "core/GameManager.h"
 #include "core/GamePlayManager.h"

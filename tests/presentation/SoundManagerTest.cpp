@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "combat/AudioSourcePoolingObj.h"
+#include "presentation/AudioSourcePoolingObj.h"
 #include "combat/pooling/ObjectPooler.h"
 #include "core/common/Constant.h"
 #include "core/records/DataPlayer.h"

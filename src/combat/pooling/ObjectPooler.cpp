@@ -60,11 +60,6 @@ PoolingObject* ObjectPooler::Spawn(const engine::Prefab& refPrefabs) {
   return obj;
 }
 
-engine::GameObject* ObjectPooler::SpawnPooled(const engine::Prefab& refPrefabs) {
-  PoolingObject* obj = Spawn(refPrefabs);
-  return obj ? obj->gameObject() : nullptr;
-}
-
 PoolingObject* ObjectPooler::NewInstance(const engine::Prefab& refPrefabs) {
   engine::GameObject* root = scene().Instantiate(refPrefabs, nullptr);
   if (!root) return nullptr;  // Instantiate has said why

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "combat/pooling/PoolList.h"
-#include "core/common/PoolSpawner.h"
 #include "core/common/StaticInstance.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Prefab.h"
@@ -25,7 +24,7 @@ class PoolingObject;
 // the pickups lying on the field. Objects are reused oldest-returned first; new instances are
 // made only when a key has no free object, and pooled objects are destroyed only by ClearPool.
 // Placement is the caller's business: game code goes through the Helper spawn family.
-class ObjectPooler : public StaticInstance<ObjectPooler, PoolSpawner> {
+class ObjectPooler : public StaticInstance<ObjectPooler> {
  public:
   struct Pool {
     explicit Pool(std::string key) : poolingKey(std::move(key)) {}
@@ -48,8 +47,6 @@ class ObjectPooler : public StaticInstance<ObjectPooler, PoolSpawner> {
   // and pose it was returned with. Null when the template builds nothing with a PoolingObject
   // on its root (logged).
   PoolingObject* Spawn(const engine::Prefab& refPrefabs);
-  // Spawn, for the layers below the pools.
-  engine::GameObject* SpawnPooled(const engine::Prefab& refPrefabs) override;
   // Takes an object back into the free list of its key (made if missing), hidden, or parked
   // under the pooler when it is dontNeedDespawn. An object already free, or on its way to
   // being destroyed, is left alone: it is never listed twice or handed to two spawns.

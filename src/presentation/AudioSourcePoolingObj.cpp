@@ -1,4 +1,4 @@
-#include "combat/AudioSourcePoolingObj.h"
+#include "presentation/AudioSourcePoolingObj.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
