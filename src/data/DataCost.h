@@ -3,6 +3,8 @@
 // Prices of the global upgrades bought with hero pieces on the home screen. Loaded from
 // data/costs.json (DataManager); constant during play.
 
+#include <string_view>
+
 #include "core/common/EGlobalUpgrade.h"
 
 namespace gorvo::engine {
@@ -12,6 +14,8 @@ class JsonReader;
 namespace gorvo {
 
 struct DataCost {
+  static constexpr std::string_view kFile = "data/costs.json";  // under the assets folder
+
   int globalUpradeStartCost = 0;  // s: the price of level 1 of any global upgrade, > 0
 
   // Price of the next level when the profile holds `level` of `type`: s + sum for i = 1 ... level

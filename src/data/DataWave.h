@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/common/EItemInGame.h"
@@ -41,6 +42,8 @@ struct CheckPointConfig {
 };
 
 struct DataWave {
+  static constexpr std::string_view kFile = "data/waves.json";  // under the assets folder
+
   // Keys run 1 ... n without gaps (the loader refuses anything else); entry n is the last
   // authored day, the base of every later one.
   std::map<int, WaveConfig> dicWaveConfig;

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/data/Result.h"
-#include "pickups/PickupTemplateData.h"
+#include "data/PickupTemplateData.h"
 
 namespace gorvo {
 

@@ -1,4 +1,4 @@
-#include "pickups/PickupTemplateData.h"
+#include "data/PickupTemplateData.h"
 
 #include <gtest/gtest.h>
 
