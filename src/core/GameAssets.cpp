@@ -43,8 +43,9 @@ void CheckPlacesForSale(const GameAssets& a, TableErrors& errors) {
   for (const Places& p : places) {
     const auto entry = a.tables.dataShopEndWave.dicConfig.find(p.item);
     if (entry == a.tables.dataShopEndWave.dicConfig.end() || entry->second.itemCost.size() <= p.count) continue;
-    errors.Expected(DataShopEndWave::kFile, JsonPointer("/dicConfig", {engine::EnumName(p.item), "itemCost"}),
-                    fmt::format("at most {} prices, one per place in {} /{}", p.count, BattlefieldLayout::kFile, p.list));
+    errors.Expected(
+        DataShopEndWave::kFile, JsonPointer("/dicConfig", {engine::EnumName(p.item), "itemCost"}),
+        fmt::format("at most {} prices, one per place in {} /{}", p.count, BattlefieldLayout::kFile, p.list));
   }
 }
 

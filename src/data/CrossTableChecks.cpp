@@ -19,12 +19,13 @@ void CheckStartingPurchases(const DataTables& t, TableErrors& errors) {
       if (entry == t.dataShopEndWave.dicConfig.end()) continue;  // No_Ads: not a coin purchase
       const int limit = entry->second.PurchaseLimit(t.dataWeapon.Count(), 0);
       if (limit == 0 || count <= limit) continue;
-      errors.Expected(DataWave::kFile,
-                      JsonPointer("/lstCheckPointConfig", {std::to_string(i), "dicCheckPointUpgrade", engine::EnumName(item)}),
-                      fmt::format("at most {}, the item's purchase limit ({})", limit,
-                                  item == EShopEndWaveItemType::Gun_Upgrade
-                                      ? fmt::format("6 hands x the ranks of {}", DataWeapon::kFile)
-                                      : fmt::format("its price list in {}", DataShopEndWave::kFile)));
+      errors.Expected(
+          DataWave::kFile,
+          JsonPointer("/lstCheckPointConfig", {std::to_string(i), "dicCheckPointUpgrade", engine::EnumName(item)}),
+          fmt::format("at most {}, the item's purchase limit ({})", limit,
+                      item == EShopEndWaveItemType::Gun_Upgrade
+                          ? fmt::format("6 hands x the ranks of {}", DataWeapon::kFile)
+                          : fmt::format("its price list in {}", DataShopEndWave::kFile)));
     }
   }
 }

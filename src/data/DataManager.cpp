@@ -21,8 +21,7 @@ void LoadInto(T& table, const std::filesystem::path& assetsDir, TableErrors& err
 
 }  // namespace
 
-engine::Result<DataTables> DataManager::LoadTables(const std::filesystem::path& assetsDir,
-                                                   const NameLookup& isSprite) {
+engine::Result<DataTables> DataManager::LoadTables(const std::filesystem::path& assetsDir, const NameLookup& isSprite) {
   DataTables t;
   TableErrors errors;
   // Every file is read, so one run lists every broken one.

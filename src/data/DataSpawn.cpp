@@ -65,7 +65,8 @@ void ReadJson(engine::JsonReader& r, DataSpawn& table) {
 std::vector<NameUse> EnemyUses(const DataSpawn& table) {
   std::vector<NameUse> uses;
   auto addSets = [&uses](const std::string& list, const std::vector<EnemySpawnSet>& sets) {
-    for (size_t i = 0; i < sets.size(); ++i) uses.push_back({JsonPointer(list, {std::to_string(i), "enemy"}), sets[i].enemy});
+    for (size_t i = 0; i < sets.size(); ++i)
+      uses.push_back({JsonPointer(list, {std::to_string(i), "enemy"}), sets[i].enemy});
   };
   for (size_t day = 0; day < table.lstWaveSpawnSet.size(); ++day) {
     const WaveSpawnSet& w = table.lstWaveSpawnSet[day];

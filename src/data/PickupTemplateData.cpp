@@ -246,8 +246,9 @@ engine::Result<void> CheckCatalogueTemplates(const PickupTemplateTable& table, c
       const C kind = found->second.kind;
       if (kind == use.kind || (use.kind == C::AnimationEffect && kind == C::LightningTrail)) continue;
     }
-    errors += fmt::format("{}{}: /templates: expected '{}' of class {} (data/sprites.json: /{} names it)",
-                          errors.empty() ? "" : "\n", PickupTemplateTable::kFile, key, engine::EnumName(use.kind), use.field);
+    errors +=
+        fmt::format("{}{}: /templates: expected '{}' of class {} (data/sprites.json: /{} names it)",
+                    errors.empty() ? "" : "\n", PickupTemplateTable::kFile, key, engine::EnumName(use.kind), use.field);
   }
   if (errors.empty()) return {};
   return engine::Failure{errors};

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "engine/data/Result.h"
 #include "data/PickupTemplateData.h"
+#include "engine/data/Result.h"
 
 namespace gorvo {
 

@@ -8,7 +8,6 @@
 namespace gorvo {
 namespace {
 
-
 bool IsClip(const engine::AudioClipRegistry& clips, const std::string& name) { return clips.Find(name) != nullptr; }
 
 std::string NotAClip(const std::string& name) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/common/Constant.h"
+#include "data/AssetsCopy.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Json.h"
@@ -20,38 +21,17 @@ namespace gorvo {
 namespace {
 
 using engine::Json;
-using engine::testing::ScratchDirectory;
 using Item = EShopEndWaveItemType;
 
-const std::filesystem::path kAssets = GORVO_SOURCE_DIR "/assets";
+const std::filesystem::path kAssets = testing::AssetsCopy::Authored();
 
-// A copy of the real data tables and art, in which one file can be changed.
-class DataCopy {
+// The tables and the art they name.
+class DataCopy : public testing::AssetsCopy {
  public:
-  DataCopy() {
-    for (const char* folder : {"data", "sprites"})
-      std::filesystem::copy(kAssets / folder, dir_ / folder, std::filesystem::copy_options::recursive);
-  }
-
-  void Edit(std::string_view file, const std::function<void(Json&)>& edit) const {
-    Json doc = Json::parse(ScratchDirectory::Read(dir_ / "data" / file));
-    edit(doc);
-    dir_.Write(std::string("data/") + std::string(file), doc.dump(2));
-  }
-  void Remove(std::string_view relative) const { std::filesystem::remove_all(dir_ / relative); }
-  const std::filesystem::path& path() const { return dir_.path(); }
-
- private:
-  ScratchDirectory dir_;
+  DataCopy() : AssetsCopy({"data", "sprites"}) {}
 };
 
-// The lines of a loader's message.
-std::vector<std::string> Lines(const std::string& message) {
-  std::vector<std::string> lines;
-  std::istringstream in(message);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::Lines;
 
 TEST(DataManager, RealAssetsLoadCleanly) {
   engine::LogCapture log;
@@ -80,13 +60,12 @@ TEST(DataManager, SpriteNamesAreLookedUpInTheArtTheLoaderIsGiven) {
       DataManager::LoadTables(kAssets, [&](std::string_view name) { return !refused.contains(name); });
   ASSERT_FALSE(tables.ok());
   const std::string expected = "expected a sprite of the art catalogue (a file in sprites/), not ";
-  EXPECT_EQ(Lines(tables.error()), (std::vector<std::string>{
-                                       "data/sprites.json: /iconSmallCoin: " + expected + "\"coin\"",
-                                       "data/sprites.json: /dicShopItemIcon/Hp_Upgrade: " + expected +
-                                           "\"icon_hp_upgrade\"",
-                                       "data/sprites.json: /ElectricShockSprite/2: " + expected +
-                                           "\"electric_shock_2\"",
-                                   }));
+  EXPECT_EQ(Lines(tables.error()),
+            (std::vector<std::string>{
+                "data/sprites.json: /iconSmallCoin: " + expected + "\"coin\"",
+                "data/sprites.json: /dicShopItemIcon/Hp_Upgrade: " + expected + "\"icon_hp_upgrade\"",
+                "data/sprites.json: /ElectricShockSprite/2: " + expected + "\"electric_shock_2\"",
+            }));
 
   // By default the art is the assets folder's sprite files.
   DataCopy data;
@@ -146,9 +125,7 @@ TEST_P(DataManagerRefuses, NamingTheFileAndThePath) {
   data.Edit(c.file, c.edit);
   engine::Result<DataTables> tables = DataManager::LoadTables(data.path());
   ASSERT_FALSE(tables.ok());
-  const std::vector<std::string> lines = Lines(tables.error());
-  EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) { return line.rfind(c.error, 0) == 0; }))
-      << tables.error();
+  EXPECT_TRUE(testing::HasLineStarting(tables.error(), c.error)) << tables.error();
 }
 
 Json& Day(Json& j, int day) { return j["dicWaveConfig"][std::to_string(day)]; }
@@ -327,7 +304,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "data/sprites.json: /dicShopItemIcon/Random_Tower: " + kArt + "\"icon_dice\""},
         RefusalCase{"unknown_shock_frame", "sprites.json", [](Json& j) { j["ElectricShockSprite"][1] = "zap"; },
                     "data/sprites.json: /ElectricShockSprite/1: " + kArt + "\"zap\""},
-        RefusalCase{"text_colour", "sprites.json", [](Json& j) { j["critHitColor"] = {1, 0, 0, 2}; },
+        RefusalCase{"text_colour", "sprites.json",
+                    [](Json& j) {
+                      j["critHitColor"] = {1, 0, 0, 2};
+                    },
                     "data/sprites.json: /critHitColor/3: expected a number in [0, 1]"},
         RefusalCase{"fly_speed", "sprites.json", [](Json& j) { j["itemFlySpeed"] = 0; },
                     "data/sprites.json: /itemFlySpeed: expected a number in (0, 1000]"},
