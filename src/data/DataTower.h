@@ -14,8 +14,8 @@ namespace gorvo {
 struct DataTower {
   static constexpr std::string_view kFile = "data/towers.json";  // under the assets folder
 
-  float startCapitalHp = 0.0f;  // the Capital's hit points before upgrades, > 0
-  float startBarrierHp = 0.0f;  // each barrier's hit points before upgrades, > 0
+  float startCapitalHp = 0.0f;  // the Capital's hit points before upgrades, in (0, 1000000]
+  float startBarrierHp = 0.0f;  // each barrier's hit points before upgrades, in (0, 1000000]
 };
 
 void ReadJson(engine::JsonReader& r, DataTower& table);

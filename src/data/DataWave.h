@@ -78,8 +78,9 @@ struct DataWave {
   void TryGetConfig();
 };
 
-// Reads and checks data/waves.json: day keys 1 ... n, every time, multiplier and growth factor
-// > 0, check points ascending from day 1 without Repair_Capital, weights >= 0.
+// Reads and checks data/waves.json: day keys 1 ... n, every number within its range (TableReading.h:
+// multipliers in (0, 1000], growth factors in [1, 10], ...), check points ascending from day 1
+// without Repair_Capital.
 void ReadJson(engine::JsonReader& r, DataWave& table);
 
 }  // namespace gorvo
