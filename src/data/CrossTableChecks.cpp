@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/common/Constant.h"
 #include "engine/base/Enum.h"
 
 namespace gorvo {
@@ -24,7 +25,7 @@ void CheckStartingPurchases(const DataTables& t, TableErrors& errors) {
           JsonPointer("/lstCheckPointConfig", {std::to_string(i), "dicCheckPointUpgrade", engine::EnumName(item)}),
           fmt::format("at most {}, the item's purchase limit ({})", limit,
                       item == EShopEndWaveItemType::Gun_Upgrade
-                          ? fmt::format("6 hands x the ranks of {}", DataWeapon::kFile)
+                          ? fmt::format("{} hands x the ranks of {}", Constant::MAX_HAND_ACTIVE, DataWeapon::kFile)
                           : fmt::format("its price list in {}", DataShopEndWave::kFile)));
     }
   }

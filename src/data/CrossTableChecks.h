@@ -10,8 +10,9 @@
 
 namespace gorvo {
 
-// The enemy kinds the spawn table may name. For now its own lstEnemyKind; point this at the
-// enemy table's kinds once that is written, and every check follows.
+// The enemy kinds the spawn table may name, valid while `tables` lives. For now the spawn
+// table's own lstEnemyKind; point this at the enemy table's kinds once that is written, and
+// every check follows.
 NameLookup EnemyKinds(const DataTables& tables);
 
 // Every enemy kind in data/spawns.json is one of EnemyKinds; every sprite name of

@@ -1,6 +1,8 @@
 #include "data/DataSpawn.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include "data/TableReading.h"
 #include "engine/base/Random.h"
@@ -49,12 +51,11 @@ void ReadJson(engine::JsonReader& r, WaveSpawnSet& s) {
 
 void ReadJson(engine::JsonReader& r, DataSpawn& table) {
   if (r.Required("lstEnemyKind", table.lstEnemyKind) && CheckKindNames(r, "lstEnemyKind", table.lstEnemyKind)) {
-    const auto& kinds = table.lstEnemyKind;
-    for (size_t i = 0; i < kinds.size(); ++i)
-      if (std::find(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(i), kinds[i]) !=
-          kinds.begin() + static_cast<std::ptrdiff_t>(i))
-        r.ExpectedAt("lstEnemyKind",
-                     fmt::format("each enemy kind once ({} is listed again at entry {})", Quoted(kinds[i]), i));
+    std::set<std::string_view> seen;
+    for (size_t i = 0; i < table.lstEnemyKind.size(); ++i)
+      if (!seen.insert(table.lstEnemyKind[i]).second)
+        r.ExpectedAt("lstEnemyKind", fmt::format("each enemy kind once ({} is listed again at entry {})",
+                                                 Quoted(table.lstEnemyKind[i]), i));
   }
   r.Required("lstWaveSpawnSet", table.lstWaveSpawnSet);
   if (r.Required("lstEndlessSpawnSet", table.lstEndlessSpawnSet))
