@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Prices, DataManagerRefuses,
+    PricesAndUnits, DataManagerRefuses,
     ::testing::Values(
         RefusalCase{"shop_gap", "shop.json", [](Json& j) { j["dicConfig"].erase("Gun_Upgrade"); },
                     "data/shop.json: /dicConfig: expected an entry for every item but No_Ads (Gun_Upgrade is missing)"},
@@ -281,6 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "data/costs.json: /globalUpradeStartCost: expected an integer in [1, 1000000]"},
         RefusalCase{"missing_field", "costs.json", [](Json& j) { j = Json::object(); },
                     "data/costs.json: /globalUpradeStartCost: expected an integer in [1, 1000000] (missing)"},
+        RefusalCase{"weapon_name", "weapons.json", [](Json& j) { j["dicWeapon"]["2"]["WeaponName"] = ""; },
+                    "data/weapons.json: /dicWeapon/2/WeaponName: expected a name, not empty"},
+        RefusalCase{"weapon_rank", "weapons.json", [](Json& j) { j["dicWeapon"]["3"]["rank"] = 4; },
+                    "data/weapons.json: /dicWeapon/3: expected rank 3 as its key says (found 4)"},
         RefusalCase{"capital_hp", "towers.json", [](Json& j) { j["startCapitalHp"] = 0; },
                     "data/towers.json: /startCapitalHp: expected a number in (0, 1000000]"},
         RefusalCase{"barrier_hp_absurd", "towers.json", [](Json& j) { j["startBarrierHp"] = kAbsurd; },
