@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioClipRegistry.h"
 #include "presentation/SoundManager.h"
-#include "presentation/SoundTable.h"
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -18,6 +17,7 @@
 #include "app/SceneRenderer.h"
 #include "app/SpriteAtlas.h"
 #include "presentation/AudioSourcePoolingObj.h"
+#include "core/GameAssets.h"
 #include "core/common/GamePrefs.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -159,19 +159,14 @@ void App::StartScene() {
   scene_ = std::make_unique<engine::Scene>(options_.seed);
   activeScene_ = std::make_unique<ActiveScene::Scope>(*scene_);
   pointers_ = std::make_unique<engine::EventSystem>(*scene_);
-  BuildDemoScene(*scene_, paths_.assetsDir);
+  BuildDemoScene(*scene_, *assets_);
   StartMusic(*scene_);
 }
 
 void App::StartMusic(engine::Scene& scene) {
-  engine::Result<SoundTable> table = LoadSoundTable(paths_.assetsDir, engine::AudioClips());
-  if (!table) {
-    Log::Error("{}", table.error());
-    return;
-  }
   SoundManager* sound = scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
   sound->audioPrefabs = AudioSourceTemplate();
-  sound->SetClips(table.value(), engine::AudioClips());
+  sound->SetClips(assets_->sounds, engine::AudioClips());
   sound->Init();
   sound->PlayMusicHome();
 }
@@ -245,7 +240,7 @@ bool App::SaveScreenshot() {
 int App::RunWithoutVideo() {
   engine::Scene scene(options_.seed);
   ActiveScene::Scope active(scene);
-  BuildDemoScene(scene, paths_.assetsDir);
+  BuildDemoScene(scene, *assets_);
   StartMusic(scene);
   for (int i = 0; i < options_.frames; ++i) scene.Tick(kFrameSeconds);
   std::printf("headless: ran %d frames (no video)\n", options_.frames);
@@ -255,14 +250,15 @@ int App::RunWithoutVideo() {
 int App::Run() {
   log_ = std::make_unique<LogSinks>(paths_.logFile);
   Log::SetLevel(options_.logLevel);
-  OpenProfile();
-  // Sound comes first so that a bad sound file stops start-up with or without video.
-  engine::Result<std::unique_ptr<AudioDevice>> audio = AudioDevice::Start(paths_.assetsDir, options_.headless);
-  if (!audio) {
-    Log::Error("{}", audio.error());
+  // Bad data stops start-up, with or without video, before the profile is opened.
+  engine::Result<GameAssets> assets = LoadGameAssets(paths_.assetsDir);
+  if (!assets) {
+    Log::Error("{}", assets.error());
     return 1;
   }
-  audio_ = std::move(audio).value();
+  assets_ = std::make_unique<GameAssets>(std::move(assets).value());
+  OpenProfile();
+  audio_ = AudioDevice::Start(assets_->clips, options_.headless);
   const bool wantsPicture = !options_.screenshotPath.empty();
   if (!InitVideo() || !CreateWindowAndRenderer()) {
     // A headless smoke run still exercises the scene when this machine has no video at all.

@@ -9,6 +9,9 @@
 #include "app/audio/AudioDevice.h"
 #include "core/common/ActiveScene.h"
 
+namespace gorvo {
+struct GameAssets;
+}
 namespace gorvo::engine {
 class Canvas;
 class EventSystem;
@@ -56,6 +59,7 @@ class App {
   AppOptions options_;
   AppPaths paths_;
   std::unique_ptr<LogSinks> log_;
+  std::unique_ptr<GameAssets> assets_;  // loaded and checked before anything else starts
   std::unique_ptr<engine::PreferencesStore> prefs_;
   std::unique_ptr<AudioDevice> audio_;
   bool sdlStarted_ = false;

@@ -7,11 +7,10 @@
 
 #include "combat/SpawnHelpers.h"
 #include "combat/pooling/ObjectPooler.h"
+#include "core/GameAssets.h"
 #include "core/common/PrefabRegistry.h"
 #include "data/DataManager.h"
-#include "engine/base/Log.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PhysicsLayersLoader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderRegistry.h"
@@ -172,21 +171,11 @@ class DemoPickups final : public Component {
 
 }  // namespace
 
-void BuildDemoPickups(Scene& scene, const std::filesystem::path& assetsDir, GameObject& hero,
-                      std::vector<Ref<GameObject>> enemies, Text* coinCounter, Button* scatterButton) {
-  auto* data = scene.CreateObject("DataManager")->AddComponent<DataManager>();
-  if (Result<void> loaded = data->Load(assetsDir); !loaded) {
-    Log::Error("demo: no pickups: {}", loaded.error());
-    return;
-  }
-  if (Result<void> templates = LoadPickupTemplates(assetsDir, data->dataSprite); !templates) {
-    Log::Error("demo: no pickups: {}", templates.error());
-    return;
-  }
-  if (Result<PhysicsLayers> layers = LoadPhysicsLayers(assetsDir))
-    scene.physics().SetLayers(std::move(layers).value());
-  else
-    Log::Error("demo: {}", layers.error());
+void BuildDemoPickups(Scene& scene, const GameAssets& assets, GameObject& hero, std::vector<Ref<GameObject>> enemies,
+                      Text* coinCounter, Button* scatterButton) {
+  scene.CreateObject("DataManager")->AddComponent<DataManager>()->SetTables(assets.tables);
+  RegisterPickupTemplates(assets.pickupTemplates);
+  scene.physics().SetLayers(assets.physics);
   scene.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>()->Init();
   // The pickups' screen test reads the camera's edges.
   if (Camera* camera = RenderRegistry::Of(scene).mainCamera()) camera->gameObject()->AddComponent<ResolutionManager>();

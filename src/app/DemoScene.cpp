@@ -133,7 +133,7 @@ class DemoOrbiter final : public Component {
 
 }  // namespace
 
-void BuildDemoScene(Scene& scene, const std::filesystem::path& assetsDir) {
+void BuildDemoScene(Scene& scene, const GameAssets& assets) {
   const DemoHud hud = BuildDemoHud(scene);
 
   GameObject* ground = scene.CreateObject("ground");
@@ -219,7 +219,7 @@ void BuildDemoScene(Scene& scene, const std::filesystem::path& assetsDir) {
   }
 
   // Coins, drops, chests and effects come from the game's pools.
-  BuildDemoPickups(scene, assetsDir, *hero, std::move(enemies), hud.coinCount, hud.spawnButton);
+  BuildDemoPickups(scene, assets, *hero, std::move(enemies), hud.coinCount, hud.spawnButton);
 }
 
 }  // namespace gorvo::app

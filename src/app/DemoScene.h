@@ -1,7 +1,8 @@
 #pragma once
 
-#include <filesystem>
-
+namespace gorvo {
+struct GameAssets;
+}
 namespace gorvo::engine {
 class Scene;
 }
@@ -10,8 +11,8 @@ namespace gorvo::app {
 
 // The opening scene until the game's screens exist: a patch of ground, the hero walking with
 // the joystick (drag, keys or a gamepad), enemies closing in, the game's coins, drops, chests
-// and effects (from assetsDir's data), a sign, and a canvas with the coin counter, a day timer
-// and a button that scatters more coins.
-void BuildDemoScene(engine::Scene& scene, const std::filesystem::path& assetsDir);
+// and effects (from the checked `assets`), a sign, and a canvas with the coin counter, a day
+// timer and a button that scatters more coins.
+void BuildDemoScene(engine::Scene& scene, const GameAssets& assets);
 
 }  // namespace gorvo::app

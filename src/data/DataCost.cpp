@@ -14,7 +14,7 @@ int DataCost::GetGlobalUpgradeCost(EGlobalUpgrade /*type*/, int level) const {
 }
 
 void ReadJson(engine::JsonReader& r, DataCost& table) {
-  r.Required("globalUpradeStartCost", table.globalUpradeStartCost, engine::AtLeast(1));
+  r.Required("globalUpradeStartCost", table.globalUpradeStartCost, engine::Between(1, range::kMaxCoins));
 }
 
 }  // namespace gorvo

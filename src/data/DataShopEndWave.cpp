@@ -141,13 +141,13 @@ const std::string& DataShopEndWave::GetItemName(EShopEndWaveItemType itemType) c
 void ReadJson(engine::JsonReader& r, ShopEndWaveItemConfig& c) {
   if (r.Required("itemName", c.itemName) && c.itemName.empty()) r.ExpectedAt("itemName", "a name, not empty");
   const bool typeRead = r.Required("itemType", c.itemType);
-  if (r.Field("itemCost", c.itemCost, engine::AtLeast(0)) && typeRead) CheckPrices(r, c);
+  if (r.Field("itemCost", c.itemCost, range::Coins()) && typeRead) CheckPrices(r, c);
 }
 
 void ReadJson(engine::JsonReader& r, DataShopEndWave& table) {
   auto catalogue = Checked(table.dicConfig, CheckCatalogue);
   r.Required("dicConfig", catalogue);
-  r.Field("recoverHpShare", table.recoverHpShare, engine::Rule{.min = 0, .max = 1, .minExclusive = true});
+  r.Field("recoverHpShare", table.recoverHpShare, engine::AboveUpTo(0, 1));
 }
 
 }  // namespace gorvo

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/EShopEndWaveItemType.h"
@@ -49,6 +50,8 @@ struct ShopEndWaveItemConfig {
 };
 
 struct DataShopEndWave {
+  static constexpr std::string_view kFile = "data/shop.json";  // under the assets folder
+
   // Every item but No_Ads, which the coin shop never sells (the loader refuses a gap).
   std::map<EShopEndWaveItemType, ShopEndWaveItemConfig> dicConfig;
   float recoverHpShare = 0.3f;  // of the player's maximum hit points healed by Recover_Hp, up to full

@@ -1,5 +1,9 @@
 #include "data/DataSpawn.h"
 
+#include <algorithm>
+#include <set>
+#include <string_view>
+
 #include "data/TableReading.h"
 #include "engine/base/Random.h"
 
@@ -7,6 +11,7 @@ namespace gorvo {
 namespace {
 
 bool CheckKindNames(engine::JsonReader& r, std::string_view key, const std::vector<std::string>& names) {
+  if (names.empty()) return r.ExpectedAt(key, "at least one enemy kind");
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i].empty()) return r.ExpectedAt(key, fmt::format("enemy kind names, none empty (entry {} is)", i));
   return true;
@@ -31,19 +36,49 @@ std::vector<EnemySpawnSet> DataSpawn::GetEndlessSpawnSet(engine::Random& random)
 void ReadJson(engine::JsonReader& r, EnemySpawnSet& s) {
   r.Field("spawnRandomly", s.spawnRandomly);
   if (r.Required("enemy", s.enemy) && s.enemy.empty()) r.ExpectedAt("enemy", "an enemy kind name, not empty");
-  r.Required("packNumb", s.packNumb, engine::AtLeast(1));
+  r.Required("packNumb", s.packNumb, engine::Between(1, range::kMaxPack));
 }
 
 void ReadJson(engine::JsonReader& r, WaveSpawnSet& s) {
-  if (r.Required("lstSpawnSet", s.lstSpawnSet)) CheckNotEmpty(r, "lstSpawnSet", s.lstSpawnSet.empty());
-  r.Field("introduceEnemy", s.introduceEnemy);
+  const bool setsRead = r.Required("lstSpawnSet", s.lstSpawnSet);
+  if (setsRead) CheckNotEmpty(r, "lstSpawnSet", s.lstSpawnSet.empty());
+  // A day that presents an enemy it never sends would only last longer.
+  if (r.Field("introduceEnemy", s.introduceEnemy) && setsRead && !s.introduceEnemy.empty() &&
+      std::ranges::none_of(s.lstSpawnSet, [&](const EnemySpawnSet& set) { return set.enemy == s.introduceEnemy; }))
+    r.ExpectedAt("introduceEnemy",
+                 fmt::format("an enemy kind this day's lstSpawnSet sends, not {}", Quoted(s.introduceEnemy)));
 }
 
 void ReadJson(engine::JsonReader& r, DataSpawn& table) {
+  if (r.Required("lstEnemyKind", table.lstEnemyKind) && CheckKindNames(r, "lstEnemyKind", table.lstEnemyKind)) {
+    std::set<std::string_view> seen;
+    for (size_t i = 0; i < table.lstEnemyKind.size(); ++i)
+      if (!seen.insert(table.lstEnemyKind[i]).second)
+        r.ExpectedAt("lstEnemyKind", fmt::format("each enemy kind once ({} is listed again at entry {})",
+                                                 Quoted(table.lstEnemyKind[i]), i));
+  }
   r.Required("lstWaveSpawnSet", table.lstWaveSpawnSet);
   if (r.Required("lstEndlessSpawnSet", table.lstEndlessSpawnSet))
     CheckNotEmpty(r, "lstEndlessSpawnSet", table.lstEndlessSpawnSet.empty());
   if (r.Required("lstBoss", table.lstBoss)) CheckKindNames(r, "lstBoss", table.lstBoss);
+}
+
+std::vector<NameUse> EnemyUses(const DataSpawn& table) {
+  std::vector<NameUse> uses;
+  auto addSets = [&uses](const std::string& list, const std::vector<EnemySpawnSet>& sets) {
+    for (size_t i = 0; i < sets.size(); ++i)
+      uses.push_back({JsonPointer(list, {std::to_string(i), "enemy"}), sets[i].enemy});
+  };
+  for (size_t day = 0; day < table.lstWaveSpawnSet.size(); ++day) {
+    const WaveSpawnSet& w = table.lstWaveSpawnSet[day];
+    const std::string at = JsonPointer("", {"lstWaveSpawnSet", std::to_string(day)});
+    addSets(at + "/lstSpawnSet", w.lstSpawnSet);
+    if (!w.introduceEnemy.empty()) uses.push_back({at + "/introduceEnemy", w.introduceEnemy});
+  }
+  addSets("/lstEndlessSpawnSet", table.lstEndlessSpawnSet);
+  for (size_t i = 0; i < table.lstBoss.size(); ++i)
+    uses.push_back({JsonPointer("", {"lstBoss", std::to_string(i)}), table.lstBoss[i]});
+  return uses;
 }
 
 }  // namespace gorvo

@@ -5,7 +5,10 @@
 // Enemies are named by their kind ("Walker"); the enemy table turns a name into a template.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "data/TableErrors.h"
 
 namespace gorvo::engine {
 class JsonReader;
@@ -17,21 +20,28 @@ namespace gorvo {
 struct EnemySpawnSet {
   bool spawnRandomly = false;  // authored, read by no rule
   std::string enemy;           // enemy kind, never empty
-  int packNumb = 1;            // enemies one spawn event of this set releases, >= 1
+  int packNumb = 1;            // enemies one spawn event of this set releases, in [1, 100]
 };
 
 struct WaveSpawnSet {
   std::vector<EnemySpawnSet> lstSpawnSet;  // never empty: each spawn event draws one of them
-  // Kind a day presents for the first time, or empty for none; such a day lasts 7 s longer.
+  // Kind a day presents for the first time, or empty for none; one of the day's own sets
+  // sends it. Such a day lasts 7 s longer.
   std::string introduceEnemy;
 };
 
 struct DataSpawn {
+  static constexpr std::string_view kFile = "data/spawns.json";  // under the assets folder
+
   static constexpr int kEndlessSetCount = 5;
 
+  // Every enemy kind the other lists may name, bosses included, each once. It stands in for
+  // the enemy table until that is written (EnemyKinds in CrossTableChecks.h says which list
+  // the names are checked against).
+  std::vector<std::string> lstEnemyKind;
   std::vector<WaveSpawnSet> lstWaveSpawnSet;      // entry d - 1 belongs to day d
   std::vector<EnemySpawnSet> lstEndlessSpawnSet;  // never empty (the loader refuses it)
-  std::vector<std::string> lstBoss;               // enemy kinds, none empty
+  std::vector<std::string> lstBoss;               // enemy kinds, never empty: any day may send one
 
   // The sets of a day beyond lstWaveSpawnSet: kEndlessSetCount entries drawn uniformly, with
   // repetition, from lstEndlessSpawnSet through the scene's seeded `random`.
@@ -39,5 +49,9 @@ struct DataSpawn {
 };
 
 void ReadJson(engine::JsonReader& r, DataSpawn& table);
+
+// Every enemy kind the sets, the introduced enemies and the boss list name, with its JSON
+// pointer in data/spawns.json, for the check against the enemy kinds.
+std::vector<NameUse> EnemyUses(const DataSpawn& table);
 
 }  // namespace gorvo

@@ -83,8 +83,8 @@ void ReadJson(engine::JsonReader& r, DataSprite& table) {
   r.Field("textImpactParent", table.textImpactParent);
   for (const TemplateField& t : kTemplateFields) RequireName(r, t.key, table.*t.field, "a template key, not empty");
 
-  r.Required("itemFlySpeed", table.itemFlySpeed, engine::Above(0));
-  r.Required("itemFlySpeedIncrease", table.itemFlySpeedIncrease, engine::AtLeast(0));
+  r.Required("itemFlySpeed", table.itemFlySpeed, engine::AboveUpTo(0, range::kMaxSpeed));
+  r.Required("itemFlySpeedIncrease", table.itemFlySpeedIncrease, range::Speed());
   RequireName(r, "iconSmallCoin", table.iconSmallCoin, "a sprite name, not empty");
   if (r.Required("dicShopItemIcon", table.dicShopItemIcon))
     for (Item item : engine::EnumValues<Item>())
@@ -93,8 +93,9 @@ void ReadJson(engine::JsonReader& r, DataSprite& table) {
                      fmt::format("a sprite name for every shop item but No_Ads ({} has none)", engine::EnumName(item)));
         break;
       }
-  r.Required("coinSO", table.coinSO);
-  r.Required("bossChestSO", table.bossChestSO);
+  // Above the icons' own order 0, so a pickup never hides under its peers' shadows and markers.
+  r.Required("coinSO", table.coinSO, engine::Between(0, range::kMaxSortingOrder));
+  r.Required("bossChestSO", table.bossChestSO, engine::Between(0, range::kMaxSortingOrder));
 
   if (r.Required("ElectricShockSprite", table.ElectricShockSprite)) {
     const auto& frames = table.ElectricShockSprite;
@@ -106,7 +107,7 @@ void ReadJson(engine::JsonReader& r, DataSprite& table) {
     if (frames.empty()) r.ExpectedAt("ElectricShockSprite", "at least one sprite name");
   }
 
-  r.Field("fadeTime", table.fadeTime, engine::Above(0));
+  r.Field("fadeTime", table.fadeTime, range::Seconds());
   ReadColor(r, "normalHitColor", table.normalHitColor);
   ReadColor(r, "critHitColor", table.critHitColor);
   ReadColor(r, "healTextColor", table.healTextColor);
@@ -117,12 +118,21 @@ void ReadJson(engine::JsonReader& r, DataSprite& table) {
                            {"critTextSize", &table.critTextSize},
                            {"healTextSize", &table.healTextSize},
                            {"playerHitTextSize", &table.playerHitTextSize}})
-    r.Field(key, *size, engine::Above(0));
+    r.Field(key, *size, range::FontSize());
   for (auto [key, time] : {std::pair{"normalTextTime", &table.normalTextTime},
                            {"critTextTime", &table.critTextTime},
                            {"missTextTime", &table.missTextTime}})
-    r.Field(key, *time, engine::Above(0));
-  r.Field("textRandomOffset", table.textRandomOffset, engine::AtLeast(0));
+    r.Field(key, *time, range::Seconds());
+  r.Field("textRandomOffset", table.textRandomOffset, range::Distance());
+}
+
+std::vector<NameUse> SpriteUses(const DataSprite& table) {
+  std::vector<NameUse> uses{{"/iconSmallCoin", table.iconSmallCoin}};
+  for (const auto& [item, icon] : table.dicShopItemIcon)
+    if (!icon.empty()) uses.push_back({JsonPointer("/dicShopItemIcon", {engine::EnumName(item)}), icon});
+  for (size_t i = 0; i < table.ElectricShockSprite.size(); ++i)
+    uses.push_back({JsonPointer("/ElectricShockSprite", {std::to_string(i)}), table.ElectricShockSprite[i]});
+  return uses;
 }
 
 }  // namespace gorvo

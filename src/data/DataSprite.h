@@ -6,10 +6,12 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/EItemInGame.h"
 #include "core/common/EShopEndWaveItemType.h"
+#include "data/TableErrors.h"
 #include "engine/base/Color.h"
 
 namespace gorvo::engine {
@@ -19,6 +21,8 @@ class JsonReader;
 namespace gorvo {
 
 struct DataSprite {
+  static constexpr std::string_view kFile = "data/sprites.json";  // under the assets folder
+
   // Name of the scene object that parents floating texts; empty: the scene root.
   std::string textImpactParent;
 
@@ -40,13 +44,13 @@ struct DataSprite {
   // Pickups.
   float itemFlySpeed = 0.0f;          // starting speed of a collected pickup, world units/s, > 0
   float itemFlySpeedIncrease = 0.0f;  // its acceleration, world units/s², >= 0
-  std::string iconSmallCoin;          // sprite name, never empty
-  // Every shop item; each but No_Ads has a sprite name.
+  std::string iconSmallCoin;          // a sprite of the art catalogue
+  // Every shop item; each but No_Ads has a sprite of the art catalogue.
   std::map<EShopEndWaveItemType, std::string> dicShopItemIcon;
-  int coinSO = 0;  // draw orders
+  int coinSO = 0;  // draw orders, >= 0
   int bossChestSO = 0;
 
-  std::vector<std::string> ElectricShockSprite;  // sprite names, at least one
+  std::vector<std::string> ElectricShockSprite;  // sprites of the art catalogue, at least one
 
   // Floating texts: sizes are font sizes, times seconds, the offset world units.
   float fadeTime = 0.2f;
@@ -74,5 +78,9 @@ struct DataSprite {
 };
 
 void ReadJson(engine::JsonReader& r, DataSprite& table);
+
+// Every sprite name of the table with its JSON pointer in data/sprites.json (the template keys
+// are checked against data/pickups.json instead).
+std::vector<NameUse> SpriteUses(const DataSprite& table);
 
 }  // namespace gorvo

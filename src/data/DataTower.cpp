@@ -5,8 +5,8 @@
 namespace gorvo {
 
 void ReadJson(engine::JsonReader& r, DataTower& table) {
-  r.Required("startCapitalHp", table.startCapitalHp, engine::Above(0));
-  r.Required("startBarrierHp", table.startBarrierHp, engine::Above(0));
+  r.Required("startCapitalHp", table.startCapitalHp, range::HitPoints());
+  r.Required("startBarrierHp", table.startBarrierHp, range::HitPoints());
 }
 
 }  // namespace gorvo

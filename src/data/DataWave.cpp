@@ -14,9 +14,6 @@
 namespace gorvo {
 namespace {
 
-using engine::Above;
-using engine::AtLeast;
-using engine::Between;
 using engine::JsonReader;
 
 // base^k by repeated squaring in float: plain products give the same bits on every platform,
@@ -75,25 +72,25 @@ void CheckCheckPoints(JsonReader& r, const std::vector<CheckPointConfig>& checkP
 
 // Found by the reader through argument-dependent lookup, hence outside the anonymous namespace.
 void ReadJson(JsonReader& r, WaveConfig& c) {
-  r.Field("wave", c.wave, AtLeast(1));
+  r.Field("wave", c.wave, range::Day());
   // The spawner releases packs every (waveTime - 1) / maxEnemyPack seconds.
-  r.Required("waveTime", c.waveTime, Above(1));
-  r.Required("coinWin", c.coinWin, AtLeast(0));
-  r.Required("hpMul", c.hpMul, Above(0));
-  r.Required("dmgMul", c.dmgMul, Above(0));
-  r.Required("dogTagDrop", c.dogTagDrop, AtLeast(0));
-  r.Required("maxEnemyPack", c.maxEnemyPack, AtLeast(1));
+  r.Required("waveTime", c.waveTime, engine::AboveUpTo(1, range::kMaxSeconds));
+  r.Required("coinWin", c.coinWin, range::Coins());
+  r.Required("hpMul", c.hpMul, range::Factor());
+  r.Required("dmgMul", c.dmgMul, range::Factor());
+  r.Required("dogTagDrop", c.dogTagDrop, range::Count());
+  r.Required("maxEnemyPack", c.maxEnemyPack, engine::Between(1, range::kMaxCount));
 }
 
 void ReadJson(JsonReader& r, CheckPointConfig& c) {
-  r.Required("levelStart", c.levelStart, AtLeast(1));
+  r.Required("levelStart", c.levelStart, range::Day());
   auto upgrades = Checked(
       c.dicCheckPointUpgrade,
       [](JsonReader& u, const std::map<EShopEndWaveItemType, int>& counts) {
         if (counts.contains(EShopEndWaveItemType::Repair_Capital))
           u.ExpectedAt("Repair_Capital", "no Repair_Capital (a run builds its Capital after the starting purchases)");
       },
-      AtLeast(0));
+      range::Count());
   r.Field("dicCheckPointUpgrade", upgrades);
 }
 
@@ -158,24 +155,25 @@ void ReadJson(JsonReader& r, DataWave& table) {
   const bool daysRead = r.Required("dicWaveConfig", days);
 
   for (EItemInGame item : engine::EnumValues<EItemInGame>()) table.dicRateDrop[item] = 0.0f;
-  r.Required("dicRateDrop", table.dicRateDrop, AtLeast(0));
+  r.Required("dicRateDrop", table.dicRateDrop, range::Weight());
   if (r.Required("lstCheckPointConfig", table.lstCheckPointConfig)) CheckCheckPoints(r, table.lstCheckPointConfig);
-  r.Required("waveDropUpgrade", table.waveDropUpgrade, AtLeast(1));
-  if (r.Field("maxEnemyPack", table.maxEnemyPack, AtLeast(1)) && daysRead) {
+  r.Required("waveDropUpgrade", table.waveDropUpgrade, range::Day());
+  if (r.Field("maxEnemyPack", table.maxEnemyPack, engine::Between(1, range::kMaxCount)) && daysRead) {
     // Otherwise the first extended day would have fewer spawn events than the last authored one.
     const int lastPacks = table.dicWaveConfig.rbegin()->second.maxEnemyPack;
     if (table.maxEnemyPack < lastPacks)
       r.ExpectedAt("maxEnemyPack", fmt::format("an integer >= {}, the last authored day's maxEnemyPack", lastPacks));
   }
-  r.Field("maxUpgradeDropsPerDay", table.maxUpgradeDropsPerDay, Between(0, 100));
-  r.Field("upgradeDropDaysPerExtra", table.upgradeDropDaysPerExtra, Between(1, 1000));
-  r.Field("upgradeDropRateBase", table.upgradeDropRateBase, Between(0, 1e6));
-  r.Field("upgradeDropRatePerDay", table.upgradeDropRatePerDay, Between(0, 1e6));
-  r.Field("introduceEnemyExtraSeconds", table.introduceEnemyExtraSeconds, Between(0, 600));
-  r.Field("hpPow", table.hpPow, Above(0));
-  r.Field("dmgPow", table.dmgPow, Above(0));
-  r.Field("coinPow", table.coinPow, Above(0));
-  r.Field("waveInput", table.waveInput, AtLeast(0));
+  r.Field("maxUpgradeDropsPerDay", table.maxUpgradeDropsPerDay, engine::Between(0, range::kMaxCount));
+  r.Field("upgradeDropDaysPerExtra", table.upgradeDropDaysPerExtra, engine::Between(1, range::kMaxDay));
+  r.Field("upgradeDropRateBase", table.upgradeDropRateBase, range::Weight());
+  r.Field("upgradeDropRatePerDay", table.upgradeDropRatePerDay, range::Weight());
+  r.Field("introduceEnemyExtraSeconds", table.introduceEnemyExtraSeconds, range::SecondsOrNone());
+  // Below 1 the days beyond the table would be easier than the last authored one.
+  r.Field("hpPow", table.hpPow, range::Growth());
+  r.Field("dmgPow", table.dmgPow, range::Growth());
+  r.Field("coinPow", table.coinPow, range::Growth());
+  r.Field("waveInput", table.waveInput, engine::Between(0, range::kMaxDay));
 }
 
 }  // namespace gorvo

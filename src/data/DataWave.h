@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/common/EItemInGame.h"
@@ -41,6 +42,8 @@ struct CheckPointConfig {
 };
 
 struct DataWave {
+  static constexpr std::string_view kFile = "data/waves.json";  // under the assets folder
+
   // Keys run 1 ... n without gaps (the loader refuses anything else); entry n is the last
   // authored day, the base of every later one.
   std::map<int, WaveConfig> dicWaveConfig;
@@ -86,8 +89,9 @@ struct DataWave {
   void TryGetConfig();
 };
 
-// Reads and checks data/waves.json: day keys 1 ... n, every time, multiplier and growth factor
-// > 0, check points ascending from day 1 without Repair_Capital, weights >= 0.
+// Reads and checks data/waves.json: day keys 1 ... n, every number within its range (TableReading.h:
+// multipliers in (0, 1000], growth factors in [1, 10], ...), check points ascending from day 1
+// without Repair_Capital.
 void ReadJson(engine::JsonReader& r, DataWave& table);
 
 }  // namespace gorvo

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace gorvo::engine {
 class JsonReader;
@@ -19,6 +20,8 @@ struct WeaponDataConfig {
 };
 
 struct DataWeapon {
+  static constexpr std::string_view kFile = "data/weapons.json";  // under the assets folder
+
   std::map<int, WeaponDataConfig> dicWeapon;  // keys run 1 ... n without gaps (the loader refuses gaps)
 
   // The row of `rank`, or null for a rank <= 0 or beyond the table.

@@ -17,6 +17,51 @@
 
 namespace gorvo {
 
+// The ranges of authored values. The caps lie far beyond anything the game is tuned for, so
+// real content never meets them; they refuse a slip such as 9.2e18 for 92, which would
+// otherwise pass as a float and overflow the products built on it (hit points x the day's
+// multipliers x the growth of the days beyond the table).
+namespace range {
+
+inline constexpr double kMaxWorldUnits = 100;   // the map is 12 x 24
+inline constexpr double kMaxSeconds = 600;      // a day, an effect, a fade
+inline constexpr double kMaxSpeed = 1000;       // world units per second (or per second squared)
+inline constexpr double kMaxFactor = 1000;      // multipliers and size factors
+inline constexpr double kMaxGrowth = 10;        // per-day growth beyond the authored days
+inline constexpr double kMaxCoins = 1'000'000;  // prices and coin rewards
+inline constexpr double kMaxHitPoints = 1'000'000;
+inline constexpr double kMaxCount = 1000;  // spawn events, purchases, dog tags
+inline constexpr double kMaxPack = 100;    // enemies released by one spawn event
+inline constexpr double kMaxDay = 10'000;
+inline constexpr double kMaxWeight = 1'000'000;  // relative weights of a draw
+inline constexpr double kMaxRate = 10'000;       // particles per second
+inline constexpr double kMaxFontSize = 200;
+// Sorting orders of authored sprites; the depth order of things on the map (y x -1000) stays
+// well inside int beside them.
+inline constexpr double kMaxSortingOrder = 32767;
+
+inline engine::Rule Seconds() { return engine::AboveUpTo(0, kMaxSeconds); }  // a time that must pass
+inline engine::Rule SecondsOrNone() { return engine::Between(0, kMaxSeconds); }
+inline engine::Rule Length() { return engine::AboveUpTo(0, kMaxWorldUnits); }  // sizes and radii
+inline engine::Rule Distance() { return engine::Between(0, kMaxWorldUnits); }
+inline engine::Rule Position() { return engine::Between(-kMaxWorldUnits, kMaxWorldUnits); }  // points, offsets
+inline engine::Rule Speed() { return engine::Between(0, kMaxSpeed); }
+inline engine::Rule Acceleration() { return engine::Between(-kMaxSpeed, kMaxSpeed); }  // per axis: gravity
+inline engine::Rule Factor() { return engine::AboveUpTo(0, kMaxFactor); }
+inline engine::Rule FactorOrNone() { return engine::Between(0, kMaxFactor); }
+inline engine::Rule Growth() { return engine::Between(1, kMaxGrowth); }
+inline engine::Rule Coins() { return engine::Between(0, kMaxCoins); }
+inline engine::Rule HitPoints() { return engine::AboveUpTo(0, kMaxHitPoints); }
+inline engine::Rule Count() { return engine::Between(0, kMaxCount); }
+inline engine::Rule Day() { return engine::Between(1, kMaxDay); }
+inline engine::Rule Weight() { return engine::Between(0, kMaxWeight); }
+inline engine::Rule Rate() { return engine::Between(0, kMaxRate); }
+inline engine::Rule FontSize() { return engine::AboveUpTo(0, kMaxFontSize); }
+inline engine::Rule Angle() { return engine::Between(-360, 360); }  // degrees
+inline engine::Rule SortingOrder() { return engine::Between(-kMaxSortingOrder, kMaxSortingOrder); }
+
+}  // namespace range
+
 // An object-valued field read as usual, then handed to `check` with the reader still at the
 // field, so a rule across entries can name the entry: r.ExpectedAt("4", "...") gives
 // ".../dicWaveConfig/4: expected ...". `check` runs only when the field itself read cleanly.

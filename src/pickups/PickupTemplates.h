@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "data/PickupTemplateData.h"
 #include "engine/data/Result.h"
-#include "pickups/PickupTemplateData.h"
 
 namespace gorvo {
 

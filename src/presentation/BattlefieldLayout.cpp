@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "data/TableReading.h"
 #include "engine/data/JsonReader.h"
 #include "engine/data/TableLoader.h"
 
@@ -14,10 +15,10 @@ namespace {
 using engine::JsonReader;
 using engine::Vec2;
 
-constexpr std::string_view kSceneFile = "data/scene.json";
+constexpr double kMaxCanvasPixels = 16384;
 
 // Points are [x, y] arrays.
-bool ReadPoint(JsonReader& r, std::string_view key, Vec2& out, const engine::Rule& rule = {}) {
+bool ReadPoint(JsonReader& r, std::string_view key, Vec2& out, const engine::Rule& rule = range::Position()) {
   std::array<float, 2> xy{};
   if (!r.Required(key, xy, rule)) return false;
   out = {xy[0], xy[1]};
@@ -26,7 +27,7 @@ bool ReadPoint(JsonReader& r, std::string_view key, Vec2& out, const engine::Rul
 
 bool ReadPoints(JsonReader& r, std::string_view key, std::vector<Vec2>& out) {
   std::vector<std::array<float, 2>> points;
-  if (!r.Required(key, points)) return false;
+  if (!r.Required(key, points, range::Position())) return false;
   out.clear();
   for (const auto& xy : points) out.push_back({xy[0], xy[1]});
   return true;
@@ -59,11 +60,11 @@ bool LayoutBox::Contains(const LayoutBox& inner) const { return Contains(inner.M
 
 void ReadJson(JsonReader& r, LayoutBox& box) {
   ReadPoint(r, "center", box.center);
-  ReadPoint(r, "size", box.size, engine::Above(0));
+  ReadPoint(r, "size", box.size, range::Length());
 }
 
 void ReadJson(JsonReader& r, CameraFraming& framing) {
-  r.Required("camSize", framing.camSize, engine::Above(0));
+  r.Required("camSize", framing.camSize, range::Length());
   r.Required("softZone", framing.softZone, engine::Between(0, 1));
   ReadPoint(r, "offset", framing.offset);
 }
@@ -71,15 +72,15 @@ void ReadJson(JsonReader& r, CameraFraming& framing) {
 void ReadJson(JsonReader& r, CameraLayout& camera) {
   r.Required("game", camera.game);
   r.Required("ui", camera.ui);
-  r.Required("zoomTime", camera.zoomTime, engine::AtLeast(0));
+  r.Required("zoomTime", camera.zoomTime, range::SecondsOrNone());
   ReadPoint(r, "canvasCentre", camera.canvasCentre);
-  ReadPoint(r, "renderCanvasSize", camera.renderCanvasSize, engine::Above(0));
-  r.Field("perUnitSize", camera.perUnitSize, engine::Above(0));
+  ReadPoint(r, "renderCanvasSize", camera.renderCanvasSize, engine::AboveUpTo(0, kMaxCanvasPixels));
+  r.Field("perUnitSize", camera.perUnitSize, engine::AboveUpTo(0, kMaxCanvasPixels));
 }
 
 void ReadJson(JsonReader& r, BattlefieldLayout& layout) {
   const bool haveMap = r.Required("mapBox", layout.mapBox);
-  ReadPoint(r, "miniMapSize", layout.miniMapSize, engine::Above(0));
+  ReadPoint(r, "miniMapSize", layout.miniMapSize, range::Length());
   const bool haveSpawn = r.Required("spawnBox", layout.spawnBox);
   const bool haveCapital = ReadPoint(r, "capital", layout.capital);
   const bool haveBarriers = ReadPoints(r, "lstBarrier", layout.lstBarrier);
@@ -108,7 +109,7 @@ void ReadJson(JsonReader& r, BattlefieldLayout& layout) {
 }
 
 engine::Result<BattlefieldLayout> LoadBattlefieldLayout(const std::filesystem::path& assetsDir) {
-  return engine::LoadJsonTable<BattlefieldLayout>(assetsDir, kSceneFile);
+  return engine::LoadJsonTable<BattlefieldLayout>(assetsDir, BattlefieldLayout::kFile);
 }
 
 }  // namespace gorvo

@@ -5,6 +5,7 @@
 // menus. The map is portrait: enemies come from the top, the Capital stands near the bottom.
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Vector.h"
@@ -45,6 +46,8 @@ struct CameraLayout {
 };
 
 struct BattlefieldLayout {
+  static constexpr std::string_view kFile = "data/scene.json";  // under the assets folder
+
   LayoutBox mapBox;          // the playable map
   engine::Vec2 miniMapSize;  // world size that one mini-map unit stands for
   LayoutBox spawnBox;        // where day enemies appear; inside mapBox, at its top
@@ -61,7 +64,7 @@ struct BattlefieldLayout {
 void ReadJson(engine::JsonReader& r, BattlefieldLayout& layout);
 
 // assetsDir/data/scene.json, checked; on refusal every message names the file and the JSON
-// path ("data/scene.json: /spawnBox/size/1: expected a number > 0"). Never throws.
+// path ("data/scene.json: /spawnBox/size/1: expected a number in (0, 100]"). Never throws.
 engine::Result<BattlefieldLayout> LoadBattlefieldLayout(const std::filesystem::path& assetsDir);
 
 }  // namespace gorvo

@@ -8,8 +8,6 @@
 namespace gorvo {
 namespace {
 
-constexpr std::string_view kFile = "data/sounds.json";
-
 bool IsClip(const engine::AudioClipRegistry& clips, const std::string& name) { return clips.Find(name) != nullptr; }
 
 std::string NotAClip(const std::string& name) {
@@ -45,9 +43,9 @@ engine::Result<SoundTable> ReadSoundTable(std::string_view text, std::string_vie
 
 engine::Result<SoundTable> LoadSoundTable(const std::filesystem::path& assetsDir,
                                           const engine::AudioClipRegistry& clips) {
-  engine::Result<std::string> text = engine::ReadTextFile(assetsDir / kFile, engine::kTableMaxBytes);
-  if (!text) return engine::Failure{fmt::format("{}: {}", kFile, text.error())};
-  return ReadSoundTable(text.value(), kFile, clips);
+  engine::Result<std::string> text = engine::ReadTextFile(assetsDir / SoundTable::kFile, engine::kTableMaxBytes);
+  if (!text) return engine::Failure{fmt::format("{}: {}", SoundTable::kFile, text.error())};
+  return ReadSoundTable(text.value(), SoundTable::kFile, clips);
 }
 
 }  // namespace gorvo

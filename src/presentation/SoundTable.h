@@ -17,6 +17,8 @@ namespace gorvo {
 // data/sounds.json: which synthesised clip (its name in sounds/) plays for the home music, the
 // battle tracks and each of the SoundManager's effect slots.
 struct SoundTable {
+  static constexpr std::string_view kFile = "data/sounds.json";  // under the assets folder
+
   std::string musicHome;
   std::vector<std::string> musicBattle;
   std::map<std::string, std::string, std::less<>> slots;  // slot name -> clip name, every slot present

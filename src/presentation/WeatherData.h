@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/TableErrors.h"
 #include "engine/base/Color.h"
 #include "engine/base/Vector.h"
 #include "engine/data/Result.h"
@@ -33,16 +35,21 @@ struct WeatherEffectConfig {
   engine::Color startColor = engine::Color::White();
   engine::Color endColor = engine::Color::White().WithAlpha(0.0f);
   engine::Vec2 gravity;                   // world units per second squared
-  std::string sprite;                     // empty: a round dot
+  std::string sprite;                     // a sprite of the art catalogue; empty: a round dot
   std::string sortingLayer = "FxFlying";  // a project sorting layer
   int sortingOrder = 0;
 };
 
 struct WeatherData {
+  static constexpr std::string_view kFile = "data/weather.json";  // under the assets folder
+
   std::vector<WeatherEffectConfig> lstWeatherEffect;  // empty: no day gets weather
 };
 
 void ReadJson(engine::JsonReader& r, WeatherData& table);
+
+// The effects' sprite names with their JSON pointers in data/weather.json.
+std::vector<NameUse> SpriteUses(const WeatherData& table);
 
 // assetsDir/data/weather.json, checked; messages name the file and the JSON path. Never throws.
 engine::Result<WeatherData> LoadWeatherData(const std::filesystem::path& assetsDir);

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/common/Constant.h"
-#include "data/CheckData.h"
+#include "data/AssetsCopy.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Json.h"
@@ -18,60 +21,62 @@ namespace gorvo {
 namespace {
 
 using engine::Json;
-using engine::testing::ScratchDirectory;
 using Item = EShopEndWaveItemType;
 
-const std::filesystem::path kAssets = GORVO_SOURCE_DIR "/assets";
+const std::filesystem::path kAssets = testing::AssetsCopy::Authored();
 
-// A copy of the real data tables in which one file can be changed.
-class DataCopy {
+// The tables and the art they name.
+class DataCopy : public testing::AssetsCopy {
  public:
-  DataCopy() { std::filesystem::copy(kAssets / "data", dir_ / "data", std::filesystem::copy_options::recursive); }
-
-  void Edit(std::string_view file, const std::function<void(Json&)>& edit) const {
-    Json doc = Json::parse(ScratchDirectory::Read(dir_ / "data" / file));
-    edit(doc);
-    dir_.Write(std::string("data/") + std::string(file), doc.dump(2));
-  }
-  void Remove(std::string_view file) const { std::filesystem::remove(dir_ / "data" / file); }
-  const std::filesystem::path& path() const { return dir_.path(); }
-
- private:
-  ScratchDirectory dir_;
+  DataCopy() : AssetsCopy({"data", "sprites"}) {}
 };
+
+using testing::Lines;
 
 TEST(DataManager, RealAssetsLoadCleanly) {
   engine::LogCapture log;
-  std::ostringstream out, err;
-  EXPECT_EQ(CheckData(kAssets, out, err), 0) << err.str();
-  EXPECT_EQ(out.str(), "data ok: 7 tables\n");
-  EXPECT_EQ(err.str(), "");
+  engine::Result<DataTables> tables = DataManager::LoadTables(kAssets);
+  EXPECT_TRUE(tables.ok()) << tables.error();
   EXPECT_FALSE(log.Contains("unknown key")) << log.Lines().front();
 }
 
-TEST(DataManager, CheckDataReportsTheLoadersMessage) {
+TEST(DataManager, EveryBrokenFileIsReportedAndAMissingOneNamed) {
   DataCopy data;
+  data.Remove("data/spawns.json");
   data.Edit("towers.json", [](Json& j) { j["startBarrierHp"] = -1; });
-  std::ostringstream out, err;
-  EXPECT_EQ(CheckData(data.path(), out, err), 1);
-  EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(), "data/towers.json: /startBarrierHp: expected a number > 0\n");
-}
-
-TEST(DataManager, MissingTableIsNamed) {
-  DataCopy data;
-  data.Remove("spawns.json");
+  data.Edit("sprites.json", [](Json& j) { j["fadeTime"] = 0; });
   engine::Result<DataTables> tables = DataManager::LoadTables(data.path());
   ASSERT_FALSE(tables.ok());
-  EXPECT_EQ(tables.error().rfind("data/spawns.json: ", 0), 0u) << tables.error();
+  EXPECT_EQ(Lines(tables.error()), (std::vector<std::string>{
+                                       "data/sprites.json: /fadeTime: expected a number in (0, 600]",
+                                       "data/spawns.json: missing file",
+                                       "data/towers.json: /startBarrierHp: expected a number in (0, 1000000]",
+                                   }));
 }
 
-TEST(DataManager, CheckDataPrintsTheDayOfWaveInput) {
+TEST(DataManager, SpriteNamesAreLookedUpInTheArtTheLoaderIsGiven) {
+  const std::set<std::string, std::less<>> refused = {"coin", "icon_hp_upgrade", "electric_shock_2"};
+  engine::Result<DataTables> tables =
+      DataManager::LoadTables(kAssets, [&](std::string_view name) { return !refused.contains(name); });
+  ASSERT_FALSE(tables.ok());
+  const std::string expected = "expected a sprite of the art catalogue (a file in sprites/), not ";
+  EXPECT_EQ(Lines(tables.error()),
+            (std::vector<std::string>{
+                "data/sprites.json: /iconSmallCoin: " + expected + "\"coin\"",
+                "data/sprites.json: /dicShopItemIcon/Hp_Upgrade: " + expected + "\"icon_hp_upgrade\"",
+                "data/sprites.json: /ElectricShockSprite/2: " + expected + "\"electric_shock_2\"",
+            }));
+
+  // By default the art is the assets folder's sprite files.
   DataCopy data;
-  data.Edit("waves.json", [](Json& j) { j["waveInput"] = 45; });
-  std::ostringstream out, err;
-  ASSERT_EQ(CheckData(data.path(), out, err), 0) << err.str();
-  EXPECT_NE(out.str().find("data ok: 7 tables\nday 45: waveTime "), std::string::npos) << out.str();
+  data.Remove("sprites/coin.svg");
+  tables = DataManager::LoadTables(data.path());
+  ASSERT_FALSE(tables.ok());
+  EXPECT_EQ(tables.error(), "data/sprites.json: /iconSmallCoin: " + expected + "\"coin\"");
+  data.Remove("sprites");
+  tables = DataManager::LoadTables(data.path());
+  ASSERT_FALSE(tables.ok());
+  EXPECT_EQ(tables.error().rfind("sprites: missing folder", 0), 0u) << tables.error();
 }
 
 TEST(DataManager, LoadPublishesTheTablesAndTheWeaponRankCount) {
@@ -107,8 +112,10 @@ struct RefusalCase {
   const char* name;
   const char* file;
   std::function<void(Json&)> edit;
-  std::string error;  // the start of the message
+  std::string error;  // the start of one line of the message
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class DataManagerRefuses : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -118,23 +125,41 @@ TEST_P(DataManagerRefuses, NamingTheFileAndThePath) {
   data.Edit(c.file, c.edit);
   engine::Result<DataTables> tables = DataManager::LoadTables(data.path());
   ASSERT_FALSE(tables.ok());
-  EXPECT_EQ(tables.error().substr(0, c.error.size()), c.error) << tables.error();
+  EXPECT_TRUE(testing::HasLineStarting(tables.error(), c.error)) << tables.error();
 }
 
 Json& Day(Json& j, int day) { return j["dicWaveConfig"][std::to_string(day)]; }
 Json& ShopItem(Json& j, const char* item) { return j["dicConfig"][item]; }
+Json& DaySets(Json& j, int index) { return j["lstWaveSpawnSet"][index]["lstSpawnSet"]; }
+
+// A slip that makes a number absurd: 9.2e18 where 92 was meant.
+constexpr double kAbsurd = 9.2e18;
+const std::string kKindOfTheRoster = "expected an enemy kind of data/spawns.json /lstEnemyKind, not ";
+const std::string kArt = "expected a sprite of the art catalogue (a file in sprites/), not ";
 
 INSTANTIATE_TEST_SUITE_P(
-    Rules, DataManagerRefuses,
+    Days, DataManagerRefuses,
     ::testing::Values(
         RefusalCase{"hp_mul", "waves.json", [](Json& j) { Day(j, 3)["hpMul"] = 0; },
-                    "data/waves.json: /dicWaveConfig/3/hpMul: expected a number > 0"},
+                    "data/waves.json: /dicWaveConfig/3/hpMul: expected a number in (0, 1000]"},
+        RefusalCase{"hp_mul_absurd", "waves.json", [](Json& j) { Day(j, 3)["hpMul"] = kAbsurd; },
+                    "data/waves.json: /dicWaveConfig/3/hpMul: expected a number in (0, 1000]"},
         RefusalCase{"dmg_mul", "waves.json", [](Json& j) { Day(j, 1)["dmgMul"] = -1.5; },
-                    "data/waves.json: /dicWaveConfig/1/dmgMul: expected a number > 0"},
+                    "data/waves.json: /dicWaveConfig/1/dmgMul: expected a number in (0, 1000]"},
         RefusalCase{"wave_time", "waves.json", [](Json& j) { Day(j, 2)["waveTime"] = 1; },
-                    "data/waves.json: /dicWaveConfig/2/waveTime: expected an integer > 1"},
+                    "data/waves.json: /dicWaveConfig/2/waveTime: expected an integer in (1, 600]"},
+        RefusalCase{"wave_time_hours", "waves.json", [](Json& j) { Day(j, 2)["waveTime"] = 7200; },
+                    "data/waves.json: /dicWaveConfig/2/waveTime: expected an integer in (1, 600]"},
+        RefusalCase{"coin_win", "waves.json", [](Json& j) { Day(j, 5)["coinWin"] = -10; },
+                    "data/waves.json: /dicWaveConfig/5/coinWin: expected an integer in [0, 1000000]"},
+        RefusalCase{"coin_win_absurd", "waves.json", [](Json& j) { Day(j, 5)["coinWin"] = 2000000000; },
+                    "data/waves.json: /dicWaveConfig/5/coinWin: expected an integer in [0, 1000000]"},
+        RefusalCase{"dog_tags", "waves.json", [](Json& j) { Day(j, 5)["dogTagDrop"] = -1; },
+                    "data/waves.json: /dicWaveConfig/5/dogTagDrop: expected an integer in [0, 1000]"},
         RefusalCase{"packs", "waves.json", [](Json& j) { Day(j, 2)["maxEnemyPack"] = 0; },
-                    "data/waves.json: /dicWaveConfig/2/maxEnemyPack: expected an integer >= 1"},
+                    "data/waves.json: /dicWaveConfig/2/maxEnemyPack: expected an integer in [1, 1000]"},
+        RefusalCase{"packs_float", "waves.json", [](Json& j) { Day(j, 2)["maxEnemyPack"] = 12.5; },
+                    "data/waves.json: /dicWaveConfig/2/maxEnemyPack: expected an integer in [1, 1000]"},
         RefusalCase{"day_gap", "waves.json", [](Json& j) { j["dicWaveConfig"].erase("2"); },
                     "data/waves.json: /dicWaveConfig: expected days numbered 1 to"},
         RefusalCase{"no_day_one", "waves.json",
@@ -147,11 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"wave_number", "waves.json", [](Json& j) { Day(j, 4)["wave"] = 5; },
                     "data/waves.json: /dicWaveConfig/4: expected wave 4 as its key says (found 5)"},
         RefusalCase{"growth", "waves.json", [](Json& j) { j["coinPow"] = 0; },
-                    "data/waves.json: /coinPow: expected a number > 0"},
+                    "data/waves.json: /coinPow: expected a number in [1, 10]"},
+        RefusalCase{"shrinking_days", "waves.json", [](Json& j) { j["hpPow"] = 0.9; },
+                    "data/waves.json: /hpPow: expected a number in [1, 10]"},
         RefusalCase{"pack_cap", "waves.json", [](Json& j) { j["maxEnemyPack"] = 1; },
                     "data/waves.json: /maxEnemyPack: expected an integer >= "},
         RefusalCase{"weight", "waves.json", [](Json& j) { j["dicRateDrop"]["Weapon"] = -1; },
-                    "data/waves.json: /dicRateDrop/Weapon: expected a number >= 0"},
+                    "data/waves.json: /dicRateDrop/Weapon: expected a number in [0, 1000000]"},
+        RefusalCase{"weight_absurd", "waves.json", [](Json& j) { j["dicRateDrop"]["Coin"] = kAbsurd; },
+                    "data/waves.json: /dicRateDrop/Coin: expected a number in [0, 1000000]"},
+        RefusalCase{"drop_upgrade_day", "waves.json", [](Json& j) { j["waveDropUpgrade"] = 0; },
+                    "data/waves.json: /waveDropUpgrade: expected an integer in [1, 10000]"},
         RefusalCase{"repair_capital_at_start", "waves.json",
                     [](Json& j) { j["lstCheckPointConfig"][1]["dicCheckPointUpgrade"]["Repair_Capital"] = 1; },
                     "data/waves.json: /lstCheckPointConfig/1/dicCheckPointUpgrade/Repair_Capital: expected no "
@@ -162,21 +193,63 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"first_check_point", "waves.json", [](Json& j) { j["lstCheckPointConfig"][0]["levelStart"] = 2; },
                     "data/waves.json: /lstCheckPointConfig: expected check points in ascending order of levelStart, "
                     "the first on day 1 (check point 0 starts on day 2)"},
+        RefusalCase{"check_point_day", "waves.json",
+                    [](Json& j) { j["lstCheckPointConfig"][3]["levelStart"] = 2147483647; },
+                    "data/waves.json: /lstCheckPointConfig/3/levelStart: expected an integer in [1, 10000]"},
+        RefusalCase{"start_purchases", "waves.json",
+                    [](Json& j) { j["lstCheckPointConfig"][1]["dicCheckPointUpgrade"]["Power_Upgrade"] = 5000; },
+                    "data/waves.json: /lstCheckPointConfig/1/dicCheckPointUpgrade/Power_Upgrade: expected an integer "
+                    "in [0, 1000]"},
         RefusalCase{"start_beyond_limit", "waves.json",
                     [](Json& j) { j["lstCheckPointConfig"][1]["dicCheckPointUpgrade"]["Unlock_Tower_Slot"] = 7; },
                     "data/waves.json: /lstCheckPointConfig/1/dicCheckPointUpgrade/Unlock_Tower_Slot: expected at most "
-                    "6, the item's purchase limit"},
+                    "6, the item's purchase limit"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Spawns, DataManagerRefuses,
+    ::testing::Values(
         RefusalCase{"endless_pool", "spawns.json", [](Json& j) { j["lstEndlessSpawnSet"] = Json::array(); },
                     "data/spawns.json: /lstEndlessSpawnSet: expected at least one spawn set"},
-        RefusalCase{"day_sets", "spawns.json", [](Json& j) { j["lstWaveSpawnSet"][4]["lstSpawnSet"] = Json::array(); },
+        RefusalCase{"day_sets", "spawns.json", [](Json& j) { DaySets(j, 4) = Json::array(); },
                     "data/spawns.json: /lstWaveSpawnSet/4/lstSpawnSet: expected at least one spawn set"},
-        RefusalCase{"enemy_name", "spawns.json",
-                    [](Json& j) { j["lstWaveSpawnSet"][0]["lstSpawnSet"][0]["enemy"] = ""; },
+        RefusalCase{"enemy_name", "spawns.json", [](Json& j) { DaySets(j, 0)[0]["enemy"] = ""; },
                     "data/spawns.json: /lstWaveSpawnSet/0/lstSpawnSet/0/enemy: expected an enemy kind name"},
-        RefusalCase{"pack_size", "spawns.json", [](Json& j) { j["lstEndlessSpawnSet"][1]["packNumb"] = 0; },
-                    "data/spawns.json: /lstEndlessSpawnSet/1/packNumb: expected an integer >= 1"},
+        RefusalCase{"unknown_enemy", "spawns.json", [](Json& j) { DaySets(j, 3)[1]["enemy"] = "Runer"; },
+                    "data/spawns.json: /lstWaveSpawnSet/3/lstSpawnSet/1/enemy: " + kKindOfTheRoster + "\"Runer\""},
+        RefusalCase{"unknown_endless_enemy", "spawns.json",
+                    [](Json& j) { j["lstEndlessSpawnSet"][3]["enemy"] = "Ghost"; },
+                    "data/spawns.json: /lstEndlessSpawnSet/3/enemy: " + kKindOfTheRoster + "\"Ghost\""},
+        RefusalCase{"unknown_introduced_enemy", "spawns.json",
+                    [](Json& j) {
+                      DaySets(j, 0)[0]["enemy"] = "Ghost";
+                      j["lstWaveSpawnSet"][0]["introduceEnemy"] = "Ghost";
+                    },
+                    "data/spawns.json: /lstWaveSpawnSet/0/introduceEnemy: " + kKindOfTheRoster + "\"Ghost\""},
+        RefusalCase{"introduced_enemy_not_sent", "spawns.json",
+                    [](Json& j) { j["lstWaveSpawnSet"][0]["introduceEnemy"] = "Runner"; },
+                    "data/spawns.json: /lstWaveSpawnSet/0/introduceEnemy: expected an enemy kind this day's "
+                    "lstSpawnSet sends, not \"Runner\""},
+        RefusalCase{"unknown_boss", "spawns.json", [](Json& j) { j["lstBoss"][1] = "Broodmom"; },
+                    "data/spawns.json: /lstBoss/1: " + kKindOfTheRoster + "\"Broodmom\""},
         RefusalCase{"boss_name", "spawns.json", [](Json& j) { j["lstBoss"][1] = ""; },
                     "data/spawns.json: /lstBoss: expected enemy kind names, none empty (entry 1 is)"},
+        RefusalCase{"no_bosses", "spawns.json", [](Json& j) { j["lstBoss"] = Json::array(); },
+                    "data/spawns.json: /lstBoss: expected at least one enemy kind"},
+        RefusalCase{"no_roster", "spawns.json", [](Json& j) { j.erase("lstEnemyKind"); },
+                    "data/spawns.json: /lstEnemyKind: expected an array (missing)"},
+        RefusalCase{"roster_twice", "spawns.json", [](Json& j) { j["lstEnemyKind"].push_back("Walker"); },
+                    "data/spawns.json: /lstEnemyKind: expected each enemy kind once (\"Walker\" is listed again at "
+                    "entry 8)"},
+        RefusalCase{"pack_size", "spawns.json", [](Json& j) { j["lstEndlessSpawnSet"][1]["packNumb"] = 0; },
+                    "data/spawns.json: /lstEndlessSpawnSet/1/packNumb: expected an integer in [1, 100]"},
+        RefusalCase{"pack_size_absurd", "spawns.json", [](Json& j) { DaySets(j, 1)[0]["packNumb"] = kAbsurd; },
+                    "data/spawns.json: /lstWaveSpawnSet/1/lstSpawnSet/0/packNumb: expected an integer in [1, 100]"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    PricesAndUnits, DataManagerRefuses,
+    ::testing::Values(
         RefusalCase{"shop_gap", "shop.json", [](Json& j) { j["dicConfig"].erase("Gun_Upgrade"); },
                     "data/shop.json: /dicConfig: expected an entry for every item but No_Ads (Gun_Upgrade is missing)"},
         RefusalCase{"slot_count", "shop.json",
@@ -194,31 +267,66 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "data/shop.json: /dicConfig/Power_Upgrade/itemCost: expected one base price"},
         RefusalCase{"negative_price", "shop.json", [](Json& j) { ShopItem(j, "Hp_Upgrade")["itemCost"] = {-5}; },
-                    "data/shop.json: /dicConfig/Hp_Upgrade/itemCost/0: expected an integer >= 0"},
+                    "data/shop.json: /dicConfig/Hp_Upgrade/itemCost/0: expected an integer in [0, 1000000]"},
+        RefusalCase{"absurd_price", "shop.json", [](Json& j) { ShopItem(j, "Hp_Upgrade")["itemCost"] = {kAbsurd}; },
+                    "data/shop.json: /dicConfig/Hp_Upgrade/itemCost/0: expected an integer in [0, 1000000]"},
         RefusalCase{"item_type", "shop.json", [](Json& j) { ShopItem(j, "Hp_Upgrade")["itemType"] = "Power_Upgrade"; },
                     "data/shop.json: /dicConfig/Hp_Upgrade: expected itemType Hp_Upgrade as its key says (found "
                     "Power_Upgrade)"},
         RefusalCase{"item_name", "shop.json", [](Json& j) { ShopItem(j, "Hp_Upgrade")["itemName"] = ""; },
                     "data/shop.json: /dicConfig/Hp_Upgrade/itemName: expected a name, not empty"},
         RefusalCase{"start_cost", "costs.json", [](Json& j) { j["globalUpradeStartCost"] = 0; },
-                    "data/costs.json: /globalUpradeStartCost: expected an integer >= 1"},
+                    "data/costs.json: /globalUpradeStartCost: expected an integer in [1, 1000000]"},
+        RefusalCase{"start_cost_absurd", "costs.json", [](Json& j) { j["globalUpradeStartCost"] = 2000000000; },
+                    "data/costs.json: /globalUpradeStartCost: expected an integer in [1, 1000000]"},
+        RefusalCase{"missing_field", "costs.json", [](Json& j) { j = Json::object(); },
+                    "data/costs.json: /globalUpradeStartCost: expected an integer in [1, 1000000] (missing)"},
+        RefusalCase{"weapon_name", "weapons.json", [](Json& j) { j["dicWeapon"]["2"]["WeaponName"] = ""; },
+                    "data/weapons.json: /dicWeapon/2/WeaponName: expected a name, not empty"},
+        RefusalCase{"weapon_rank", "weapons.json", [](Json& j) { j["dicWeapon"]["3"]["rank"] = 4; },
+                    "data/weapons.json: /dicWeapon/3: expected rank 3 as its key says (found 4)"},
         RefusalCase{"capital_hp", "towers.json", [](Json& j) { j["startCapitalHp"] = 0; },
-                    "data/towers.json: /startCapitalHp: expected a number > 0"},
+                    "data/towers.json: /startCapitalHp: expected a number in (0, 1000000]"},
+        RefusalCase{"barrier_hp_absurd", "towers.json", [](Json& j) { j["startBarrierHp"] = kAbsurd; },
+                    "data/towers.json: /startBarrierHp: expected a number in (0, 1000000]"},
         RefusalCase{"weapon_gap", "weapons.json", [](Json& j) { j["dicWeapon"].erase("1"); },
-                    "data/weapons.json: /dicWeapon: expected weapon ranks numbered 1 to"},
+                    "data/weapons.json: /dicWeapon: expected weapon ranks numbered 1 to"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Sprites, DataManagerRefuses,
+    ::testing::Values(
         RefusalCase{"template_key", "sprites.json", [](Json& j) { j["coinItemPrfabs"] = ""; },
                     "data/sprites.json: /coinItemPrfabs: expected a template key, not empty"},
         RefusalCase{"shop_icon", "sprites.json", [](Json& j) { j["dicShopItemIcon"].erase("Hp_Upgrade"); },
                     "data/sprites.json: /dicShopItemIcon: expected a sprite name for every shop item but No_Ads "
                     "(Hp_Upgrade has none)"},
-        RefusalCase{"text_colour", "sprites.json", [](Json& j) { j["critHitColor"] = {1, 0, 0, 2}; },
+        RefusalCase{"unknown_coin_icon", "sprites.json", [](Json& j) { j["iconSmallCoin"] = "coin_gold"; },
+                    "data/sprites.json: /iconSmallCoin: " + kArt + "\"coin_gold\""},
+        RefusalCase{"unknown_shop_icon", "sprites.json",
+                    [](Json& j) { j["dicShopItemIcon"]["Random_Tower"] = "icon_dice"; },
+                    "data/sprites.json: /dicShopItemIcon/Random_Tower: " + kArt + "\"icon_dice\""},
+        RefusalCase{"unknown_shock_frame", "sprites.json", [](Json& j) { j["ElectricShockSprite"][1] = "zap"; },
+                    "data/sprites.json: /ElectricShockSprite/1: " + kArt + "\"zap\""},
+        RefusalCase{"text_colour", "sprites.json",
+                    [](Json& j) {
+                      j["critHitColor"] = {1, 0, 0, 2};
+                    },
                     "data/sprites.json: /critHitColor/3: expected a number in [0, 1]"},
         RefusalCase{"fly_speed", "sprites.json", [](Json& j) { j["itemFlySpeed"] = 0; },
-                    "data/sprites.json: /itemFlySpeed: expected a number > 0"},
+                    "data/sprites.json: /itemFlySpeed: expected a number in (0, 1000]"},
+        RefusalCase{"fly_speed_absurd", "sprites.json", [](Json& j) { j["itemFlySpeedIncrease"] = kAbsurd; },
+                    "data/sprites.json: /itemFlySpeedIncrease: expected a number in [0, 1000]"},
+        RefusalCase{"coin_order", "sprites.json", [](Json& j) { j["coinSO"] = -5; },
+                    "data/sprites.json: /coinSO: expected an integer in [0, 32767]"},
+        RefusalCase{"chest_order", "sprites.json", [](Json& j) { j["bossChestSO"] = -1; },
+                    "data/sprites.json: /bossChestSO: expected an integer in [0, 32767]"},
+        RefusalCase{"text_time", "sprites.json", [](Json& j) { j["critTextTime"] = 0; },
+                    "data/sprites.json: /critTextTime: expected a number in (0, 600]"},
+        RefusalCase{"text_size", "sprites.json", [](Json& j) { j["normalTextSize"] = kAbsurd; },
+                    "data/sprites.json: /normalTextSize: expected a number in (0, 200]"},
         RefusalCase{"shock_frames", "sprites.json", [](Json& j) { j["ElectricShockSprite"] = Json::array(); },
-                    "data/sprites.json: /ElectricShockSprite: expected at least one sprite name"},
-        RefusalCase{"missing_field", "costs.json", [](Json& j) { j = Json::object(); },
-                    "data/costs.json: /globalUpradeStartCost: expected an integer >= 1 (missing)"}),
+                    "data/sprites.json: /ElectricShockSprite: expected at least one sprite name"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // What the authored content promises the player: a ramp without dips, also into the days

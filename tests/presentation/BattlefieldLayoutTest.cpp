@@ -42,9 +42,9 @@ TEST(BattlefieldLayout, RefusalsNameTheFileAndThePath) {
     const char* expected;
   };
   const Case cases[] = {
-      {"flat map", [](Json& j) { j["mapBox"]["size"][0] = 0; }, "/mapBox/size/0: expected a number > 0"},
+      {"flat map", [](Json& j) { j["mapBox"]["size"][0] = 0; }, "/mapBox/size/0: expected a number in (0, 100]"},
       {"spawn box of negative height", [](Json& j) { j["spawnBox"]["size"][1] = -2; },
-       "/spawnBox/size/1: expected a number > 0"},
+       "/spawnBox/size/1: expected a number in (0, 100]"},
       {"spawn box over the top", [](Json& j) { j["spawnBox"]["center"][1] = 11.5; },
        "/spawnBox: expected a box inside mapBox (x -6..6, y -12..12), found x -5.5..5.5, y 10.5..12.5"},
       {"tower slot off the map",
@@ -65,6 +65,12 @@ TEST(BattlefieldLayout, RefusalsNameTheFileAndThePath) {
        "/playerStart: expected an array of 2 elements"},
       {"soft zone over the view", [](Json& j) { j["camera"]["ui"]["softZone"] = 1.5; },
        "/camera/ui/softZone: expected a number in [0, 1]"},
+      {"camera a world away", [](Json& j) { j["camera"]["game"]["camSize"] = 9.2e18; },
+       "/camera/game/camSize: expected a number in (0, 100]"},
+      {"map off the world", [](Json& j) { j["mapBox"]["center"][1] = -9.2e18; },
+       "/mapBox/center/1: expected a number in [-100, 100]"},
+      {"zoom of a day", [](Json& j) { j["camera"]["zoomTime"] = 86400; },
+       "/camera/zoomTime: expected a number in [0, 600]"},
   };
   const Json original = Json::parse(ScratchDirectory::Read(kAssets / "data/scene.json"));
   for (const Case& c : cases) {

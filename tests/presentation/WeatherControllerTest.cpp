@@ -107,6 +107,15 @@ TEST(WeatherData, RefusalsNameTheFileAndThePath) {
       {R"({"name":"Rain","capacity":10,"rate":5,"lifetime":[1,2],"speed":[1,2],"size":[0.1,0.2],
            "sortingLayer":"Sky"})",
        "data/weather.json: /lstWeatherEffect/0/sortingLayer: expected a sorting layer of the project"},
+      {R"({"name":"Rain","capacity":10,"rate":5,"lifetime":[0,1],"speed":[1,2],"size":[0.1,0.2]})",
+       "data/weather.json: /lstWeatherEffect/0/lifetime/0: expected a number in (0, 600]"},
+      {R"({"name":"Rain","capacity":10,"rate":9.2e18,"lifetime":[1,2],"speed":[1,2],"size":[0.1,0.2]})",
+       "data/weather.json: /lstWeatherEffect/0/rate: expected a number in [0, 10000]"},
+      {R"({"name":"Rain","capacity":10,"rate":5,"lifetime":[1,2],"speed":[1,2],"size":[0.1,9.2e18]})",
+       "data/weather.json: /lstWeatherEffect/0/size/1: expected a number in (0, 100]"},
+      {R"({"name":"Rain","capacity":10,"rate":5,"lifetime":[1,2],"speed":[1,2],"size":[0.1,0.2],
+           "gravity":[0,-9.2e18]})",
+       "data/weather.json: /lstWeatherEffect/0/gravity/1: expected a number in [-1000, 1000]"},
   };
   for (const Case& c : cases) {
     engine::testing::ScratchDirectory assets;

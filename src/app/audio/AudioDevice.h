@@ -1,21 +1,23 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/audio/IAudioBackend.h"
-#include "engine/data/Result.h"
+
+namespace gorvo::engine {
+class ClipBank;
+}
 
 namespace gorvo::app {
 
-// The game's sound for the life of the front end: loads the authored sounds, registers them in
+// The game's sound for the life of the front end: registers the authored sounds in
 // engine::AudioClips(), opens SDL_mixer (or runs silent) and is the engine's backend until it is
 // destroyed. Destroy it before SDL_Quit.
 class AudioDevice {
  public:
-  // A bad sound file stops start-up: the message names each file and field. Headless runs use
-  // SDL's dummy driver, which mixes on time but plays nothing.
-  static engine::Result<std::unique_ptr<AudioDevice>> Start(const std::filesystem::path& assetsDir, bool headless);
+  // `bank` comes checked from the game's assets. Headless runs use SDL's dummy driver, which
+  // mixes on time but plays nothing.
+  static std::unique_ptr<AudioDevice> Start(const engine::ClipBank& bank, bool headless);
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;

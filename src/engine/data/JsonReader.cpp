@@ -13,13 +13,22 @@ bool Rule::Accepts(double value) const {
   return aboveMin && belowMax;
 }
 
+namespace {
+
+// Whole bounds as integers (1000000, not 1e+06), others as the shortest decimal.
+std::string Bound(double v) {
+  return v == std::trunc(v) && std::abs(v) < 1e15 ? fmt::format("{}", static_cast<long long>(v)) : fmt::format("{}", v);
+}
+
+}  // namespace
+
 std::string Rule::Describe() const {
   bool hasMin = std::isfinite(min);
   bool hasMax = std::isfinite(max);
   if (hasMin && hasMax)
-    return fmt::format(" in {}{}, {}{}", minExclusive ? '(' : '[', min, max, maxExclusive ? ')' : ']');
-  if (hasMin) return fmt::format(" {} {}", minExclusive ? ">" : ">=", min);
-  if (hasMax) return fmt::format(" {} {}", maxExclusive ? "<" : "<=", max);
+    return fmt::format(" in {}{}, {}{}", minExclusive ? '(' : '[', Bound(min), Bound(max), maxExclusive ? ')' : ']');
+  if (hasMin) return fmt::format(" {} {}", minExclusive ? ">" : ">=", Bound(min));
+  if (hasMax) return fmt::format(" {} {}", maxExclusive ? "<" : "<=", Bound(max));
   return {};
 }
 

@@ -54,6 +54,7 @@ inline Rule Above(double v) { return Rule{.min = v, .minExclusive = true}; }
 inline Rule AtLeast(double v) { return Rule{.min = v}; }
 inline Rule AtMost(double v) { return Rule{.max = v}; }
 inline Rule Between(double lo, double hi) { return Rule{.min = lo, .max = hi}; }
+inline Rule AboveUpTo(double lo, double hi) { return Rule{.min = lo, .max = hi, .minExclusive = true}; }
 inline Rule EnumsAsIntegers() { return Rule{.enumsAsIntegers = true}; }
 
 enum class UnknownKeys {

@@ -8,8 +8,10 @@ namespace gorvo::engine {
 
 Result<std::string> ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec))
-    return Failure{ec ? fmt::format("cannot open ({})", ec.message()) : std::string("missing or not a regular file")};
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return Failure{"missing file"};
+  if (ec) return Failure{fmt::format("cannot open ({})", ec.message())};
+  if (status.type() != std::filesystem::file_type::regular) return Failure{"not a regular file"};
   std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec) return Failure{fmt::format("cannot read its size ({})", ec.message())};
   if (size > maxBytes) return Failure{fmt::format("larger than {} bytes ({} bytes)", maxBytes, size)};

@@ -9,11 +9,12 @@
 namespace gorvo::engine {
 namespace {
 
-// The .json files directly in `dir`, by name; a missing directory holds none.
+// The .json files directly in `dir`, by name. A missing folder is refused: it would otherwise
+// pass as a bank without its sounds.
 Result<std::vector<std::filesystem::path>> JsonFilesIn(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
-  if (!std::filesystem::exists(dir, ec)) return files;
+  if (!std::filesystem::is_directory(dir, ec)) return Failure{"missing folder"};
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
     if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path());
   if (ec) return Failure{fmt::format("cannot list ({})", ec.message())};

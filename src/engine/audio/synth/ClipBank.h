@@ -38,9 +38,9 @@ class ClipBank {
   std::vector<Entry> entries_;
 };
 
-// Reads assetsDir/sounds/*.json (effects) and assetsDir/sounds/music/*.json (music patterns).
-// Every bad file is reported, one message per line, each starting with its path relative to
-// assetsDir; the bank is handed over only when every file was read.
+// Reads assetsDir/sounds/*.json (effects) and assetsDir/sounds/music/*.json (music patterns);
+// both folders must exist. Every bad file (or missing folder) is reported, one message per line, each starting with its
+// path relative to assetsDir; the bank is handed over only when every file was read.
 Result<ClipBank> LoadClipBank(const std::filesystem::path& assetsDir);
 
 // Registers every entry under its name with its length and sample id.

@@ -98,4 +98,16 @@ TEST(ClipBank, EveryBadFileIsReportedByItsPathAndNothingLoads) {
   EXPECT_EQ(bank->entries()[0].name, "good");
 }
 
+TEST(ClipBank, AMissingFolderIsRefusedByName) {
+  ScratchDirectory dir;
+  Result<ClipBank> bank = LoadClipBank(dir.path());
+  ASSERT_FALSE(bank.ok());
+  EXPECT_EQ(bank.error(), "sounds: missing folder\nsounds/music: missing folder");
+
+  dir.Write("sounds/good.json", R"({"duration": 0.1, "layers": [{"wave": "sine"}]})");
+  bank = LoadClipBank(dir.path());
+  ASSERT_FALSE(bank.ok());
+  EXPECT_EQ(bank.error(), "sounds/music: missing folder");
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "pickups/PickupTemplateData.h"
+#include "data/PickupTemplateData.h"
 
 #include <array>
 #include <string_view>
@@ -14,7 +14,6 @@ namespace {
 
 using engine::JsonReader;
 
-constexpr std::string_view kTemplatesFile = "data/pickups.json";
 constexpr int kMaxParticles = 512;
 constexpr int kMaxTrailPoints = 512;
 
@@ -34,7 +33,7 @@ void ReadFrames(JsonReader& r, std::vector<std::string>& frames, std::string_vie
   r.Field("spriteSet", frames);
   for (const std::string& frame : frames)
     if (frame.empty()) r.ExpectedAt("spriteSet", "sprite names, none empty");
-  r.Field(timeKey, seconds, engine::AtLeast(0));
+  r.Field(timeKey, seconds, range::SecondsOrNone());
   if (!frames.empty() && seconds <= 0.0f) r.ExpectedAt(timeKey, "seconds > 0 for the spriteSet");
 }
 
@@ -42,56 +41,57 @@ void ReadFrames(JsonReader& r, std::vector<std::string>& frames, std::string_vie
 
 void ReadJson(JsonReader& r, SpriteDef& s) {
   r.Field("sprite", s.sprite);
-  ReadVec2(r, "size", s.size, engine::Above(0));
-  ReadVec2(r, "offset", s.offset);
+  ReadVec2(r, "size", s.size, range::Length());
+  ReadVec2(r, "offset", s.offset, range::Position());
   ReadColor(r, "color", s.color);
   ReadSortingLayer(r, s.sortingLayer);
-  r.Field("sortingOrder", s.sortingOrder);
+  r.Field("sortingOrder", s.sortingOrder, range::SortingOrder());
 }
 
 void ReadJson(JsonReader& r, ParticleDef& p) {
   r.Required("capacity", p.capacity, engine::Between(1, kMaxParticles));
   if (r.Field("burst", p.burst, engine::AtLeast(0)) && p.burst > p.capacity)
     r.ExpectedAt("burst", "at most capacity particles");
-  r.Field("rate", p.rate, engine::AtLeast(0));
-  r.Field("duration", p.duration, engine::Above(0));
-  ReadRange(r, "lifetime", p.lifetimeMin, p.lifetimeMax, engine::Above(0));
-  ReadRange(r, "speed", p.speedMin, p.speedMax, engine::AtLeast(0));
-  ReadRange(r, "size", p.sizeMin, p.sizeMax, engine::Above(0));
-  r.Field("endSizeFactor", p.endSizeFactor, engine::AtLeast(0));
-  r.Field("direction", p.direction);
+  r.Field("rate", p.rate, range::Rate());
+  r.Field("duration", p.duration, range::Seconds());
+  ReadRange(r, "lifetime", p.lifetimeMin, p.lifetimeMax, range::Seconds());
+  ReadRange(r, "speed", p.speedMin, p.speedMax, range::Speed());
+  ReadRange(r, "size", p.sizeMin, p.sizeMax, range::Length());
+  r.Field("endSizeFactor", p.endSizeFactor, range::FactorOrNone());
+  r.Field("direction", p.direction, range::Angle());
   r.Field("spread", p.spread, engine::Between(0, 360));
-  r.Field("radius", p.radius, engine::AtLeast(0));
+  r.Field("radius", p.radius, range::Distance());
   ReadColor(r, "startColor", p.startColor);
   ReadColor(r, "endColor", p.endColor);
-  ReadVec2(r, "gravity", p.gravity);
+  ReadVec2(r, "gravity", p.gravity, range::Acceleration());
   r.Field("sprite", p.sprite);
   ReadSortingLayer(r, p.sortingLayer);
-  r.Field("sortingOrder", p.sortingOrder);
+  r.Field("sortingOrder", p.sortingOrder, range::SortingOrder());
 }
 
 void ReadJson(JsonReader& r, PickupDef& p) {
   r.Required("icon", p.icon);
   ReadFrames(r, p.spriteSet, "animPlayTime", p.animPlayTime);
   ReadOptional(r, "shadow", p.shadow);
-  r.Field("radius", p.radius, engine::Above(0));
+  r.Field("radius", p.radius, range::Length());
   if (r.Field("layer", p.layer) && p.layer.empty()) r.ExpectedAt("layer", "a physics layer name");
   r.Field("fxChestExplose", p.fxChestExplose);
 }
 
 void ReadJson(JsonReader& r, PointerDef& p) {
-  r.Required("offsetPlayer", p.offsetPlayer, engine::AtLeast(1));
+  r.Required("offsetPlayer", p.offsetPlayer, engine::Between(1, range::kMaxWorldUnits));
   r.Required("badge", p.badge);
   r.Required("picture", p.picture);
   r.Required("arrow", p.arrow);
 }
 
 void ReadJson(JsonReader& r, TextDef& t) {
-  r.Field("startFontSize", t.startFontSize, engine::AtLeast(0));
-  r.Field("worldUnitsPerFontSize", t.worldUnitsPerFontSize, engine::Above(0));
-  r.Field("outline", t.outline, engine::AtLeast(0));
+  r.Field("startFontSize", t.startFontSize, engine::Between(0, range::kMaxFontSize));
+  // A font size of the catalogue (up to 200) stays within the map.
+  r.Field("worldUnitsPerFontSize", t.worldUnitsPerFontSize, engine::AboveUpTo(0, 0.1));
+  r.Field("outline", t.outline, range::Distance());
   ReadSortingLayer(r, t.sortingLayer);
-  r.Field("sortingOrder", t.sortingOrder);
+  r.Field("sortingOrder", t.sortingOrder, range::SortingOrder());
 }
 
 void ReadJson(JsonReader& r, EffectDef& e) {
@@ -100,19 +100,19 @@ void ReadJson(JsonReader& r, EffectDef& e) {
   if (!e.spriteSet.empty() && !e.sprite) r.Expected("a sprite to show the spriteSet on");
   r.Field("loopAnim", e.loopAnim);
   if (r.Field("autoDespawn", e.autoDespawn) && e.autoDespawn)
-    r.Required("timeDespawn", e.timeDespawn, engine::Above(0));
+    r.Required("timeDespawn", e.timeDespawn, range::Seconds());
   r.Field("fadeDie", e.fadeDie);
-  r.Field("timeStay", e.timeStay, engine::AtLeast(0));
-  r.Field("timefade", e.timefade, engine::AtLeast(0));
+  r.Field("timeStay", e.timeStay, range::SecondsOrNone());
+  r.Field("timefade", e.timefade, range::SecondsOrNone());
   ReadOptional(r, "particles", e.particles);
 }
 
 void ReadJson(JsonReader& r, TrailDef& t) {
-  r.Field("trailTime", t.trailTime, engine::AtLeast(0));
+  r.Field("trailTime", t.trailTime, range::SecondsOrNone());
   r.Field("capacity", t.capacity, engine::Between(2, kMaxTrailPoints));
-  r.Field("time", t.time, engine::Above(0));
-  r.Field("width", t.width, engine::AtLeast(0));
-  r.Field("endWidth", t.endWidth, engine::AtLeast(0));
+  r.Field("time", t.time, range::Seconds());
+  r.Field("width", t.width, range::Distance());
+  r.Field("endWidth", t.endWidth, range::Distance());
   ReadColor(r, "startColor", t.startColor);
   ReadColor(r, "endColor", t.endColor);
   ReadSortingLayer(r, t.sortingLayer);
@@ -155,8 +155,65 @@ void ReadJson(JsonReader& r, PickupTemplateTable& table) {
   }
 }
 
+namespace {
+
+// The sprite names under one template, each with its pointer below `at`.
+class SpriteUseCollector {
+ public:
+  SpriteUseCollector(std::vector<NameUse>& uses, std::string at) : uses_(uses), at_(std::move(at)) {}
+
+  void operator()(const PickupDef& p) {
+    Sprite("icon", p.icon);
+    Frames(p.spriteSet);
+    if (p.shadow) Sprite("shadow", *p.shadow);
+  }
+  void operator()(const PointerDef& p) {
+    Sprite("badge", p.badge);
+    Sprite("picture", p.picture);
+    Sprite("arrow", p.arrow);
+  }
+  void operator()(const TextDef&) {}
+  void operator()(const EffectDef& e) {
+    if (e.sprite) Sprite("sprite", *e.sprite);
+    Frames(e.spriteSet);
+    if (e.particles) Name(JsonPointer(at_, {"particles", "sprite"}), e.particles->sprite);
+  }
+  void operator()(const TrailDef& t) {
+    if (t.head) Sprite("head", *t.head);
+  }
+
+ private:
+  void Name(std::string pointer, const std::string& name) {
+    if (!name.empty()) uses_.push_back({std::move(pointer), name});  // empty: filled in by the game
+  }
+  void Sprite(std::string_view key, const SpriteDef& s) { Name(JsonPointer(at_, {key, "sprite"}), s.sprite); }
+  void Frames(const std::vector<std::string>& frames) {
+    for (size_t i = 0; i < frames.size(); ++i) Name(JsonPointer(at_, {"spriteSet", std::to_string(i)}), frames[i]);
+  }
+
+  std::vector<NameUse>& uses_;
+  std::string at_;
+};
+
+}  // namespace
+
+std::vector<NameUse> SpriteUses(const PickupTemplateTable& table) {
+  std::vector<NameUse> uses;
+  for (const auto& [key, def] : table.templates)
+    std::visit(SpriteUseCollector(uses, JsonPointer("/templates", {key})), def.values);
+  return uses;
+}
+
+std::vector<NameUse> LayerUses(const PickupTemplateTable& table) {
+  std::vector<NameUse> uses;
+  for (const auto& [key, def] : table.templates)
+    if (const auto* pickup = std::get_if<PickupDef>(&def.values))
+      uses.push_back({JsonPointer("/templates", {key, "layer"}), pickup->layer});
+  return uses;
+}
+
 engine::Result<PickupTemplateTable> LoadPickupTemplateTable(const std::filesystem::path& assetsDir) {
-  return engine::LoadJsonTable<PickupTemplateTable>(assetsDir, kTemplatesFile);
+  return engine::LoadJsonTable<PickupTemplateTable>(assetsDir, PickupTemplateTable::kFile);
 }
 
 engine::Result<void> CheckCatalogueTemplates(const PickupTemplateTable& table, const DataSprite& catalogue) {
@@ -189,8 +246,9 @@ engine::Result<void> CheckCatalogueTemplates(const PickupTemplateTable& table, c
       const C kind = found->second.kind;
       if (kind == use.kind || (use.kind == C::AnimationEffect && kind == C::LightningTrail)) continue;
     }
-    errors += fmt::format("{}{}: /templates: expected '{}' of class {} (data/sprites.json: /{} names it)",
-                          errors.empty() ? "" : "\n", kTemplatesFile, key, engine::EnumName(use.kind), use.field);
+    errors +=
+        fmt::format("{}{}: /templates: expected '{}' of class {} (data/sprites.json: /{} names it)",
+                    errors.empty() ? "" : "\n", PickupTemplateTable::kFile, key, engine::EnumName(use.kind), use.field);
   }
   if (errors.empty()) return {};
   return engine::Failure{errors};

@@ -1,7 +1,7 @@
 #pragma once
 
 // The authored templates of pickups and effects (data/pickups.json): one entry per template
-// key, naming its class and its values. PickupTemplates turns the entries into builders; the
+// key, naming its class and its values. pickups/PickupTemplates turns the entries into builders; the
 // sprite catalogue (data/sprites.json) names the keys the game spawns by.
 
 #include <cstdint>
@@ -9,9 +9,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "data/TableErrors.h"
 #include "engine/base/Color.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Vector.h"
@@ -124,11 +126,18 @@ struct TemplateDef {
 };
 
 struct PickupTemplateTable {
+  static constexpr std::string_view kFile = "data/pickups.json";  // under the assets folder
+
   std::map<std::string, TemplateDef> templates;  // by template key
 };
 
 void ReadJson(engine::JsonReader& r, TemplateDef& def);
 void ReadJson(engine::JsonReader& r, PickupTemplateTable& table);
+
+// The sprite names of every template (those left empty are filled in by the game) and the
+// physics layers of the pickups, each with its JSON pointer in data/pickups.json.
+std::vector<NameUse> SpriteUses(const PickupTemplateTable& table);
+std::vector<NameUse> LayerUses(const PickupTemplateTable& table);
 
 // assetsDir/data/pickups.json, checked on its own; messages name the file and the JSON path.
 engine::Result<PickupTemplateTable> LoadPickupTemplateTable(const std::filesystem::path& assetsDir);

@@ -1,4 +1,4 @@
-#include "pickups/PickupTemplateData.h"
+#include "data/PickupTemplateData.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +60,18 @@ TEST(PickupTemplateData, BadEntriesAreRefusedWithTheirPath) {
       {R"("Fx": {"class": "AnimationEffect", "particles": {"capacity": 4, "burst": 9, "lifetime": [1, 2],
           "speed": [1, 2], "size": [0.1, 0.2]}})",
        "/templates/Fx/particles/burst: expected at most capacity particles"},
+      {R"("Fx": {"class": "AnimationEffect", "particles": {"capacity": 4, "duration": 0, "lifetime": [1, 2],
+          "speed": [1, 2], "size": [0.1, 0.2]}})",
+       "/templates/Fx/particles/duration: expected a number in (0, 600]"},
+      {R"("Coin": {"class": "IngameObject", "icon": {"size": [9.2e18, 1]}})",
+       "/templates/Coin/icon/size/0: expected a number in (0, 100]"},
+      {R"("Coin": {"class": "IngameObject", "icon": {"sortingOrder": 9200000000000000000}})",
+       "/templates/Coin/icon/sortingOrder: expected an integer in [-32767, 32767]"},
+      {R"("Coin": {"class": "IngameObject", "icon": {}, "radius": 0})",
+       "/templates/Coin/radius: expected a number in (0, 100]"},
+      {R"("Fx": {"class": "AnimationEffect", "autoDespawn": true, "timeDespawn": 0})",
+       "/templates/Fx/timeDespawn: expected a number in (0, 600]"},
+      {R"("Trail": {"class": "PhotonTrail", "time": 0})", "/templates/Trail/time: expected a number in (0, 600]"},
   };
   for (const BadEntry& c : cases) {
     SCOPED_TRACE(c.json);

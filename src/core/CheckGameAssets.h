@@ -1,0 +1,17 @@
+#pragma once
+
+// `gorvo --check-data`: loads and checks everything the game reads at start-up, as start-up
+// does, and says whether it is sound.
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace gorvo {
+
+// LoadGameAssets on assetsDir. Prints "assets ok: N tables, M sounds" on `out`, followed by the
+// day that data/waves.json's waveInput asks for when it is set (an authoring aid for the days
+// beyond the table), or every refusal on `err`, one per line. Returns the process exit code: 0
+// when everything is sound, 1 otherwise.
+int CheckGameAssets(const std::filesystem::path& assetsDir, std::ostream& out, std::ostream& err);
+
+}  // namespace gorvo

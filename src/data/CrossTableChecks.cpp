@@ -1,0 +1,48 @@
+#include "data/CrossTableChecks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/common/Constant.h"
+#include "engine/base/Enum.h"
+
+namespace gorvo {
+namespace {
+
+// A check point's starting purchases go through the same limits as the shop's: more barriers
+// or tower slots than the shop sells would have no building or slot to open.
+void CheckStartingPurchases(const DataTables& t, TableErrors& errors) {
+  const auto& checkPoints = t.dataWave.lstCheckPointConfig;
+  for (size_t i = 0; i < checkPoints.size(); ++i) {
+    for (const auto& [item, count] : checkPoints[i].dicCheckPointUpgrade) {
+      auto entry = t.dataShopEndWave.dicConfig.find(item);
+      if (entry == t.dataShopEndWave.dicConfig.end()) continue;  // No_Ads: not a coin purchase
+      const int limit = entry->second.PurchaseLimit(t.dataWeapon.Count(), 0);
+      if (limit == 0 || count <= limit) continue;
+      errors.Expected(
+          DataWave::kFile,
+          JsonPointer("/lstCheckPointConfig", {std::to_string(i), "dicCheckPointUpgrade", engine::EnumName(item)}),
+          fmt::format("at most {}, the item's purchase limit ({})", limit,
+                      item == EShopEndWaveItemType::Gun_Upgrade
+                          ? fmt::format("{} hands x the ranks of {}", Constant::MAX_HAND_ACTIVE, DataWeapon::kFile)
+                          : fmt::format("its price list in {}", DataShopEndWave::kFile)));
+    }
+  }
+}
+
+}  // namespace
+
+NameLookup EnemyKinds(const DataTables& tables) {
+  const std::vector<std::string>& kinds = tables.dataSpawn.lstEnemyKind;
+  return [&kinds](std::string_view name) { return std::ranges::find(kinds, name) != kinds.end(); };
+}
+
+void CheckAcrossTables(const DataTables& tables, const NameLookup& isSprite, TableErrors& errors) {
+  errors.CheckNames(DataSpawn::kFile, EnemyUses(tables.dataSpawn), EnemyKinds(tables),
+                    fmt::format("an enemy kind of {} /lstEnemyKind", DataSpawn::kFile));
+  errors.CheckNames(DataSprite::kFile, SpriteUses(tables.dataSprite), isSprite, kExpectedSprite);
+  CheckStartingPurchases(tables, errors);
+}
+
+}  // namespace gorvo
