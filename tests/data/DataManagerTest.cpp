@@ -181,6 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "data/waves.json: /dicRateDrop/Weapon: expected a number in [0, 1000000]"},
         RefusalCase{"weight_absurd", "waves.json", [](Json& j) { j["dicRateDrop"]["Coin"] = kAbsurd; },
                     "data/waves.json: /dicRateDrop/Coin: expected a number in [0, 1000000]"},
+        RefusalCase{"drops_per_day_step", "waves.json", [](Json& j) { j["upgradeDropDaysPerExtra"] = 0; },
+                    "data/waves.json: /upgradeDropDaysPerExtra: expected an integer in [1, 10000]"},
+        RefusalCase{"drop_rate", "waves.json", [](Json& j) { j["upgradeDropRatePerDay"] = -5; },
+                    "data/waves.json: /upgradeDropRatePerDay: expected a number in [0, 1000000]"},
+        RefusalCase{"introduce_seconds", "waves.json", [](Json& j) { j["introduceEnemyExtraSeconds"] = 7.5; },
+                    "data/waves.json: /introduceEnemyExtraSeconds: expected an integer in [0, 600]"},
         RefusalCase{"drop_upgrade_day", "waves.json", [](Json& j) { j["waveDropUpgrade"] = 0; },
                     "data/waves.json: /waveDropUpgrade: expected an integer in [1, 10000]"},
         RefusalCase{"repair_capital_at_start", "waves.json",
@@ -250,6 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     PricesAndUnits, DataManagerRefuses,
     ::testing::Values(
+        RefusalCase{"heal_share", "shop.json", [](Json& j) { j["recoverHpShare"] = 0; },
+                    "data/shop.json: /recoverHpShare: expected a number in (0, 1]"},
         RefusalCase{"shop_gap", "shop.json", [](Json& j) { j["dicConfig"].erase("Gun_Upgrade"); },
                     "data/shop.json: /dicConfig: expected an entry for every item but No_Ads (Gun_Upgrade is missing)"},
         RefusalCase{"slot_count", "shop.json",
