@@ -106,7 +106,8 @@ void GamePlayManager::StartWave() {
     const float loot = Player::Instance() ? Player::Instance()->GlobalLootUpgrade : 1.0f;
     dayPlan_ = MakeDayPlan(data->dataWave, data->dataSpawn, run.currentWave, loot, scene().random());
   } else {
-    dayPlan_ = DayPlan{.day = run.currentWave};
+    dayPlan_ = DayPlan{};
+    dayPlan_.day = run.currentWave;
   }
   configWave = dayPlan_.config;
   upgradeDropped_ = 0;
