@@ -115,8 +115,13 @@ void DataPlayer::PreviousCheckPoint(int checkPointCount) {
 
 // ---- JSON form
 
+// Every number's range (with the range of int): a stored value outside it is clamped into it.
+// The check-point index is only kept from going negative here; the home screen clamps it to
+// the authored list before use.
 void ReadJson(engine::JsonReader& r, DataPlayer& p) {
-  const engine::Rule count = engine::AtLeast(0);
+  constexpr engine::Rule count = engine::AtLeast(0);
+  // The bonus in percent (level × 10) must fit an int.
+  constexpr engine::Rule upgradeLevel = engine::Between(0, std::numeric_limits<int>::max() / 10);
   r.Field("heropieces", p.heropieces, count);
   r.Field("totalEnemyKill", p.totalEnemyKill, count);
   r.Field("totalDie", p.totalDie, count);
@@ -131,13 +136,13 @@ void ReadJson(engine::JsonReader& r, DataPlayer& p) {
   r.Field("dailyLoginReceived", p.dailyLoginReceived);
   r.Field("dailyLoginToDay", p.dailyLoginToDay, engine::Between(0, DataPlayer::kDailyLoginDays));
   r.Field("maxLevelReach", p.maxLevelReach, count);
-  r.Field("dicGlobalUpgrade", p.dicGlobalUpgrade, count);
+  r.Field("dicGlobalUpgrade", p.dicGlobalUpgrade, upgradeLevel);
   r.Field("rated", p.rated);
   r.Field("openedGDPR", p.openedGDPR);
 }
 
 engine::Result<DataPlayer> ReadPlayerData(std::string_view text, std::string_view source) {
-  return engine::ReadJsonDocument<DataPlayer>(text, source);
+  return engine::ReadJsonDocument<DataPlayer>(text, source, engine::RecordReadOptions());
 }
 
 std::string WritePlayerData(const DataPlayer& p) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/common/RunContext.h"
@@ -171,29 +172,42 @@ engine::Json BuildingToJson(const BuildingConfig& b) {
 
 }  // namespace
 
+// The ranges of the stored numbers (with the range of each field's type): a stored value
+// outside its range is clamped into it.
+namespace {
+
+constexpr engine::Rule kCount = engine::AtLeast(0);
+constexpr engine::Rule kHitPoints = engine::AtLeast(0);
+// The day about to start is currentWave + 1.
+constexpr engine::Rule kDaysBegun = engine::Between(0, std::numeric_limits<int>::max() - 1);
+// Banked as an int, truncated: 2e9 is a float that truncates inside int.
+constexpr engine::Rule kDogTags = engine::Between(0, 2e9);
+// A level of 0 would give that tower an infinite roll weight.
+constexpr engine::Rule kTowerLevel = engine::AtLeast(1);
+
+}  // namespace
+
 void ReadJson(engine::JsonReader& r, BuildingConfig& b) {
   r.Field("buildingType", b.buildingType, engine::EnumsAsIntegers());
-  r.Field("currentHp", b.currentHp);
-  r.Field("maxHp", b.maxHp);
+  r.Field("currentHp", b.currentHp, kHitPoints);
+  r.Field("maxHp", b.maxHp, kHitPoints);
 }
 
 void ReadJson(engine::JsonReader& r, IngameData& d) {
-  const engine::Rule count = engine::AtLeast(0);
-  r.Field("playerMaxHp", d.playerMaxHp);
-  r.Field("playerCurrentHp", d.playerCurrentHp);
-  r.Field("currentWave", d.currentWave, count);
-  r.Field("currentCoin", d.currentCoin, count);
-  r.Field("currentKill", d.currentKill, count);
-  r.Field("adsReviveCount", d.adsReviveCount, count);
-  r.Field("currentDogTag", d.currentDogTag, count);
+  r.Field("playerMaxHp", d.playerMaxHp, kHitPoints);
+  r.Field("playerCurrentHp", d.playerCurrentHp, kHitPoints);
+  r.Field("currentWave", d.currentWave, kDaysBegun);
+  r.Field("currentCoin", d.currentCoin, kCount);
+  r.Field("currentKill", d.currentKill, kCount);
+  r.Field("adsReviveCount", d.adsReviveCount, kCount);
+  r.Field("currentDogTag", d.currentDogTag, kDogTags);
   r.Field("showUI", d.showUI);
-  // A level of 0 would give that tower an infinite roll weight.
-  r.Field("dicOwnedTower", d.dicOwnedTower, engine::AtLeast(1));
+  r.Field("dicOwnedTower", d.dicOwnedTower, kTowerLevel);
   engine::Rule slots = engine::Between(1, IngameData::kTowerSlots);
   slots.enumsAsIntegers = true;
   r.Field("dicUsedTower", d.dicUsedTower, slots);
-  r.Field("dicShopItemBought", d.dicShopItemBought, count);
-  r.Field("dicFieldItem", d.dicFieldItem, count);
+  r.Field("dicShopItemBought", d.dicShopItemBought, kCount);
+  r.Field("dicFieldItem", d.dicFieldItem, kCount);
   if (r.Has("capitalConfig") && !r.node()["capitalConfig"].is_null()) {
     BuildingConfig capital;
     if (r.Field("capitalConfig", capital)) {
@@ -211,7 +225,7 @@ void ReadJson(engine::JsonReader& r, IngameData& d) {
 }
 
 engine::Result<IngameData> ReadIngameData(std::string_view text, std::string_view source) {
-  return engine::ReadJsonDocument<IngameData>(text, source);
+  return engine::ReadJsonDocument<IngameData>(text, source, engine::RecordReadOptions());
 }
 
 std::string WriteIngameData(const IngameData& d) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Escape.h"
 #include "engine/base/Log.h"
 
 namespace gorvo::engine {
@@ -42,8 +43,20 @@ std::string JsonErrors::Joined() const {
     if (!out.empty()) out += '\n';
     out += m;
   }
-  if (count_ > messages_.size()) out += fmt::format("\n{}: ... and {} more errors", file_, count_ - messages_.size());
+  if (count_ > messages_.size())
+    out += fmt::format("\n{}: ... and {} more errors", Escaped(file_), count_ - messages_.size());
   return out;
+}
+
+void JsonErrors::Clamped(std::string_view pointer, std::string_view value, std::string_view range,
+                         std::string_view result) {
+  Log::Warning("{}", LocatedMessage(file_, pointer, fmt::format("{} is not{}; clamped to {}", value, range, result)));
+}
+
+bool JsonReader::IsWholeReal() const {
+  if (!node_.is_number_float()) return false;
+  const double v = node_.get<double>();
+  return std::isfinite(v) && std::trunc(v) == v;
 }
 
 bool JsonReader::Expected(std::string_view what) {

@@ -3,7 +3,9 @@
 // Strict reading of outside JSON (saves, data tables, config) into typed values. Every refusal
 // is recorded as "file: /json/pointer: expected ..." and nothing is converted silently: an int
 // field refuses 1.9, true, "5" and anything outside its type's range; a float field refuses
-// booleans and strings. Structs are read by an ADL-found `void ReadJson(JsonReader&, T&)`:
+// booleans and strings. Under OutOfRange::Clamp (save records) a number outside its range is
+// clamped instead, with a warning line naming the field. Structs are read by an ADL-found `void ReadJson(JsonReader&,
+// T&)`:
 //
 //   void ReadJson(JsonReader& r, EnemyStats& s) {
 //     r.Required("Hp", s.Hp, Above(0));
@@ -18,8 +20,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <exception>
 #include <limits>
@@ -50,12 +54,12 @@ struct Rule {
   std::string Describe() const;  // "", " > 0", " <= 10", " in [1, 7]"
 };
 
-inline Rule Above(double v) { return Rule{.min = v, .minExclusive = true}; }
-inline Rule AtLeast(double v) { return Rule{.min = v}; }
-inline Rule AtMost(double v) { return Rule{.max = v}; }
-inline Rule Between(double lo, double hi) { return Rule{.min = lo, .max = hi}; }
-inline Rule AboveUpTo(double lo, double hi) { return Rule{.min = lo, .max = hi, .minExclusive = true}; }
-inline Rule EnumsAsIntegers() { return Rule{.enumsAsIntegers = true}; }
+constexpr Rule Above(double v) { return Rule{.min = v, .minExclusive = true}; }
+constexpr Rule AtLeast(double v) { return Rule{.min = v}; }
+constexpr Rule AtMost(double v) { return Rule{.max = v}; }
+constexpr Rule Between(double lo, double hi) { return Rule{.min = lo, .max = hi}; }
+constexpr Rule AboveUpTo(double lo, double hi) { return Rule{.min = lo, .max = hi, .minExclusive = true}; }
+constexpr Rule EnumsAsIntegers() { return Rule{.enumsAsIntegers = true}; }
 
 enum class UnknownKeys {
   Skip,    // ignored silently (save records: older or newer fields)
@@ -63,29 +67,49 @@ enum class UnknownKeys {
   Refuse,  // an error
 };
 
+// What a number outside its Rule (or its C++ type) does.
+enum class OutOfRange {
+  Refuse,  // an error (authored tables: a wrong value is a mistake to fix)
+  // Clamped to the nearest value in range, with a warning naming the field (save records: one
+  // odd value must not cost the player the rest). Integer fields then also take a whole number
+  // written as a real (3e9, 5.0); a fraction, a boolean or a text is still refused, and so is a
+  // value beyond an exclusive bound, which has no nearest value.
+  Clamp,
+};
+
 struct JsonReadOptions {
   JsonLimits limits;
   UnknownKeys unknownKeys = UnknownKeys::Skip;
+  OutOfRange outOfRange = OutOfRange::Refuse;
 };
+
+// Options for save records: older or newer fields skipped, odd numbers clamped, so a record is
+// refused only when it is not that record at all (not JSON, or a value of the wrong kind).
+inline JsonReadOptions RecordReadOptions() { return JsonReadOptions{{}, UnknownKeys::Skip, OutOfRange::Clamp}; }
 
 // The errors of one document, each already prefixed with the file and pointer.
 class JsonErrors {
  public:
   static constexpr size_t kMaxKept = 50;
 
-  JsonErrors(std::string file, UnknownKeys unknownKeys) : file_(std::move(file)), unknownKeys_(unknownKeys) {}
+  JsonErrors(std::string file, UnknownKeys unknownKeys, OutOfRange outOfRange = OutOfRange::Refuse)
+      : file_(std::move(file)), unknownKeys_(unknownKeys), outOfRange_(outOfRange) {}
 
   void Add(std::string_view pointer, std::string_view message);
+  // Logs one warning line for a value clamped into range; not an error.
+  void Clamped(std::string_view pointer, std::string_view value, std::string_view range, std::string_view result);
   bool empty() const { return count_ == 0; }
   size_t count() const { return count_; }
   const std::vector<std::string>& messages() const { return messages_; }  // the first kMaxKept
   std::string Joined() const;                                             // one per line
   const std::string& file() const { return file_; }
   UnknownKeys unknownKeys() const { return unknownKeys_; }
+  OutOfRange outOfRange() const { return outOfRange_; }
 
  private:
   std::string file_;
   UnknownKeys unknownKeys_;
+  OutOfRange outOfRange_;
   std::vector<std::string> messages_;
   size_t count_ = 0;
 };
@@ -112,6 +136,27 @@ template <typename K, typename V, typename C, typename A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <typename T>
 inline constexpr bool kUnsupported = false;
+
+// [lowest, max] of an arithmetic type, as doubles (the top of a 64-bit integer rounds up).
+template <typename T>
+Rule TypeRange() {
+  return Rule{.min = static_cast<double>(std::numeric_limits<T>::lowest()),
+              .max = static_cast<double>(std::numeric_limits<T>::max())};
+}
+
+// The part of `rule` inside `type` (inclusive bounds).
+inline Rule Within(const Rule& rule, const Rule& type) {
+  return Rule{.min = std::max(rule.min, type.min), .max = std::min(rule.max, type.max)};
+}
+
+// The value of T nearest to `v` that `rule` (inclusive bounds, whole numbers) accepts.
+template <std::integral T>
+T NearestInteger(double v, const Rule& rule) {
+  const Rule range = Within(rule, TypeRange<T>());
+  if (v < range.min)
+    return range.min > TypeRange<T>().min ? static_cast<T>(std::ceil(range.min)) : std::numeric_limits<T>::min();
+  return range.max < TypeRange<T>().max ? static_cast<T>(std::floor(range.max)) : std::numeric_limits<T>::max();
+}
 
 template <ReflectedEnum E>
 std::string MemberList(bool asIntegers) {
@@ -196,6 +241,11 @@ class JsonReader {
 
   template <std::integral T>
   bool ReadInteger(T& out, const Rule& rule);
+  // A finite real with no fractional part (3e9, 5.0).
+  bool IsWholeReal() const;
+  // Stores `value`, the nearest in range to this node, and logs the one line saying so.
+  template <typename T>
+  bool Clamp(T& out, T value, const Rule& rule);
   template <typename K>
   bool ReadKey(const std::string& text, K& key, const Rule& rule);
 
@@ -210,8 +260,9 @@ class JsonReader {
 
 template <std::integral T>
 bool JsonReader::ReadInteger(T& out, const Rule& rule) {
-  // is_number_integer() is false for floats (1.9, 3e9) and booleans.
-  if (!node_.is_number_integer()) return Expected(Expectation<T>(rule));
+  const bool clamp = errors_.outOfRange() == OutOfRange::Clamp;
+  // is_number_integer() is false for reals (1.9, 3e9) and booleans.
+  if (!node_.is_number_integer() && !(clamp && IsWholeReal())) return Expected(Expectation<T>(rule));
   bool fits;
   T value{};
   double asDouble;
@@ -220,16 +271,31 @@ bool JsonReader::ReadInteger(T& out, const Rule& rule) {
     fits = std::in_range<T>(u);
     value = static_cast<T>(u);
     asDouble = static_cast<double>(u);
-  } else {
+  } else if (node_.is_number_integer()) {
     auto s = node_.get<std::int64_t>();
     fits = std::in_range<T>(s);
     value = static_cast<T>(s);
     asDouble = static_cast<double>(s);
+  } else {
+    asDouble = node_.get<double>();
+    // Below 2^digits, not at most max(): max() of a 64-bit type rounds up to 2^digits as a double.
+    fits = asDouble >= json_detail::TypeRange<T>().min && asDouble < std::ldexp(1.0, std::numeric_limits<T>::digits);
+    if (fits) value = static_cast<T>(asDouble);
   }
+  if (fits && rule.Accepts(asDouble)) {
+    out = value;
+    return true;
+  }
+  if (clamp && !rule.minExclusive && !rule.maxExclusive)
+    return Clamp(out, json_detail::NearestInteger<T>(asDouble, rule), rule);
   if (!rule.Accepts(asDouble)) return Expected(Expectation<T>(rule));
-  if (!fits)
-    return Expected(
-        fmt::format("an integer in [{}, {}]", std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+  return Expected(fmt::format("an integer in [{}, {}]", std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+template <typename T>
+bool JsonReader::Clamp(T& out, T value, const Rule& rule) {
+  const Rule range = json_detail::Within(rule, json_detail::TypeRange<T>());
+  errors_.Clamped(pointer_, node_.dump(), range.Describe(), fmt::format("{}", value));
   out = value;
   return true;
 }
@@ -268,11 +334,17 @@ bool JsonReader::Read(T& out, const Rule& rule) {
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!node_.is_number()) return Expected(Expectation<T>(rule));
     auto v = node_.get<double>();
+    const Rule type = json_detail::TypeRange<T>();
+    if (rule.Accepts(v) && type.Accepts(v)) {
+      out = static_cast<T>(v);
+      return true;
+    }
+    if (errors_.outOfRange() == OutOfRange::Clamp && !rule.minExclusive && !rule.maxExclusive) {
+      const Rule range = json_detail::Within(rule, type);
+      return Clamp(out, static_cast<T>(v < range.min ? range.min : range.max), rule);
+    }
     if (!rule.Accepts(v)) return Expected(Expectation<T>(rule));
-    if (v > std::numeric_limits<T>::max() || v < std::numeric_limits<T>::lowest())
-      return Expected(fmt::format("a number of magnitude at most {}", std::numeric_limits<T>::max()));
-    out = static_cast<T>(v);
-    return true;
+    return Expected(fmt::format("a number of magnitude at most {}", std::numeric_limits<T>::max()));
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!node_.is_string()) return Expected(Expectation<T>(rule));
     out = node_.get_ref<const std::string&>();
@@ -350,8 +422,8 @@ requires std::invocable<ReadFn&, JsonReader&, T&> Result<T> ReadJsonDocument(std
                                                                              std::string_view source, ReadFn&& read,
                                                                              const JsonReadOptions& options = {}) {
   Result<Json> parsed = ParseStrictJson(text, options.limits);
-  if (!parsed) return Failure{fmt::format("{}: {}", source, parsed.error())};
-  JsonErrors errors(std::string(source), options.unknownKeys);
+  if (!parsed) return Failure{LocatedMessage(source, {}, parsed.error())};
+  JsonErrors errors(std::string(source), options.unknownKeys, options.outOfRange);
   try {
     JsonReader root(parsed.value(), errors);
     T value{};

@@ -7,11 +7,14 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/base/Escape.h"
+
 namespace gorvo::engine {
 namespace {
 
+// Pointer tokens are outside text (the document's own keys).
 std::string PointerMessage(std::string_view pointer, std::string_view message) {
-  return pointer.empty() ? std::string(message) : fmt::format("{}: {}", pointer, message);
+  return pointer.empty() ? std::string(message) : fmt::format("{}: {}", Escaped(pointer), message);
 }
 
 // Builds the document from SAX events, so depth and duplicate keys are refused while parsing:
@@ -31,7 +34,10 @@ class StrictBuilder {
   bool number_integer(number_integer_t value) { return Add(value); }
   bool number_unsigned(number_unsigned_t value) { return Add(value); }
   bool number_float(number_float_t value, const string_t&) { return Add(value); }
-  bool string(string_t& value) { return Add(std::move(value)); }
+  bool string(string_t& value) {
+    if (value.find('\0') != string_t::npos) return RefuseNul(ValuePointer(), "a string");
+    return Add(std::move(value));
+  }
   bool binary(binary_t&) {
     error_ = "binary values are not JSON text";
     return false;
@@ -42,8 +48,9 @@ class StrictBuilder {
   bool end_array() { return Close(); }
   bool key(string_t& key) {
     Frame& top = stack_.back();
+    if (key.find('\0') != string_t::npos) return RefuseNul(Pointer(), "a key");
     if (top.node->contains(key)) {
-      error_ = PointerMessage(Pointer(), fmt::format("duplicate key \"{}\"", key));
+      error_ = PointerMessage(Pointer(), fmt::format("duplicate key {}", Quoted(key)));
       return false;
     }
     top.key = std::move(key);
@@ -53,7 +60,8 @@ class StrictBuilder {
     // Drop nlohmann's "[json.exception.parse_error.101] " prefix.
     std::string_view what = e.what();
     size_t cut = what.find("] ");
-    error_ = std::string(cut == std::string_view::npos ? what : what.substr(cut + 2));
+    // What it quotes of the input ("last read: ...") may hold any byte.
+    error_ = Escaped(cut == std::string_view::npos ? what : what.substr(cut + 2));
     return false;
   }
 
@@ -96,6 +104,11 @@ class StrictBuilder {
     stack_.pop_back();
     return true;
   }
+  // An escaped NUL ("\u0000") is refused like a raw one: no reader expects one inside a text.
+  bool RefuseNul(const std::string& pointer, std::string_view what) {
+    error_ = PointerMessage(pointer, fmt::format("NUL character (\\u0000) in {}", what));
+    return false;
+  }
   // Pointer of the innermost open container.
   std::string Pointer() const {
     std::string out;
@@ -103,6 +116,15 @@ class StrictBuilder {
       const Frame& f = stack_[i];
       AppendPointerToken(out, f.node->is_array() ? std::to_string(f.node->size() - 1) : f.key);
     }
+    return out;
+  }
+  // Pointer of the value about to be placed in the innermost container (an array's next index
+  // is its current size).
+  std::string ValuePointer() const {
+    std::string out = Pointer();
+    if (stack_.empty()) return out;
+    const Frame& top = stack_.back();
+    AppendPointerToken(out, top.node->is_array() ? std::to_string(top.node->size()) : top.key);
     return out;
   }
 
@@ -127,7 +149,7 @@ void AppendPointerToken(std::string& pointer, std::string_view token) {
 }
 
 std::string LocatedMessage(std::string_view file, std::string_view pointer, std::string_view message) {
-  return fmt::format("{}: {}", file, PointerMessage(pointer, message));
+  return fmt::format("{}: {}", Escaped(file), PointerMessage(pointer, message));
 }
 
 Result<Json> ParseStrictJson(std::string_view text, const JsonLimits& limits) {

@@ -18,16 +18,18 @@ struct JsonLimits {
 };
 
 // Parses all of `text` (its length, not up to a NUL) as one JSON document, refusing what
-// nlohmann-json would otherwise accept silently: input over maxBytes, a NUL byte anywhere,
-// nesting deeper than maxDepth, a key repeated in one object, and anything its own parser
-// refuses (invalid UTF-8, NaN, Infinity, numbers out of double range, trailing text). The
-// message carries no file name; callers put it in front. Never throws.
+// nlohmann-json would otherwise accept silently: input over maxBytes, a NUL anywhere (a raw
+// byte, or "\u0000" in a string or a key), nesting deeper than maxDepth, a key repeated in one
+// object, and anything its own parser refuses (invalid UTF-8, NaN, Infinity, numbers out of
+// double range, trailing text). The message carries no file name; callers put it in front; any
+// input it quotes is escaped (engine/base/Escape.h). Never throws.
 Result<Json> ParseStrictJson(std::string_view text, const JsonLimits& limits = {});
 
 // Appends "/token" to a JSON pointer, escaping "~" and "/".
 void AppendPointerToken(std::string& pointer, std::string_view token);
 
 // "file: /json/pointer: message", or "file: message" at the document's root (empty pointer).
+// The file and the pointer are escaped; the message is taken as it is.
 std::string LocatedMessage(std::string_view file, std::string_view pointer, std::string_view message);
 
 }  // namespace gorvo::engine

@@ -27,7 +27,7 @@ requires std::invocable<ReadFn&, JsonReader&, T&> Result<T> LoadJsonTable(
     const std::filesystem::path& assetsDir, std::string_view relativePath, ReadFn&& read,
     const JsonReadOptions& options = TableReadOptions()) {
   Result<std::string> text = ReadTextFile(assetsDir / relativePath, options.limits.maxBytes);
-  if (!text) return Failure{fmt::format("{}: {}", relativePath, text.error())};
+  if (!text) return Failure{LocatedMessage(relativePath, {}, text.error())};
   return ReadJsonDocument<T>(text.value(), relativePath, read, options);
 }
 

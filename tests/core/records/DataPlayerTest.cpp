@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "HostileRecordCases.h"
 #include "ScopedGamePrefs.h"
 #include "core/common/Constant.h"
+#include "engine/base/Log.h"
 
 namespace gorvo {
 namespace {
@@ -128,7 +130,6 @@ TEST_F(DataPlayerTest, RefusesHostileAndOutOfRangeText) {
                    "/dailyLoginReceived: expected an array of 7 elements"});
   cases.push_back({"a day as 1", R"({"dailyLoginReceived": [1, false, false, false, false, false, false]})",
                    "/dailyLoginReceived/0: expected a boolean"});
-  cases.push_back({"day 8", R"({"dailyLoginToDay": 8})", "/dailyLoginToDay: expected an integer in [0, 7]"});
   cases.push_back(
       {"unknown upgrade", R"({"dicGlobalUpgrade": {"Speed": 1}})", "expected a key among Damage, Hp, Loot"});
   cases.push_back({"date without zone", R"({"nextDay": "2026-12-22T21:45:00"})", "/nextDay: expected a date-time"});
@@ -139,6 +140,41 @@ TEST_F(DataPlayerTest, RefusesHostileAndOutOfRangeText) {
     ASSERT_FALSE(read.ok());
     EXPECT_NE(read.error().find("profile.json"), std::string::npos) << read.error();
     EXPECT_NE(read.error().find(c.expected), std::string::npos) << read.error();
+  }
+}
+
+TEST_F(DataPlayerTest, ClampsNumbersOutOfRangeAndKeepsTheRest) {
+  struct Case {
+    std::string label;
+    std::string member;
+    int (*field)(const DataPlayer&);
+    int expected;
+  };
+  const auto heropieces = [](const DataPlayer& p) { return p.heropieces; };
+  std::vector<Case> cases;
+  for (const testing::ClampCase& c : testing::OutOfRangeCountCases())
+    cases.push_back({"hero pieces " + c.label, "\"heropieces\": " + c.value, heropieces, c.expected});
+  cases.push_back(
+      {"check point -1", R"("checkPointSelect": -1)", [](const DataPlayer& p) { return p.checkPointSelect; }, 0});
+  cases.push_back({"day 8", R"("dailyLoginToDay": 8)", [](const DataPlayer& p) { return p.dailyLoginToDay; }, 7});
+  cases.push_back({"day -2", R"("dailyLoginToDay": -2)", [](const DataPlayer& p) { return p.dailyLoginToDay; }, 0});
+  cases.push_back({"negative upgrade", R"("dicGlobalUpgrade": {"Hp": -2})",
+                   [](const DataPlayer& p) { return p.GetGlobalUpgradeLevel(EGlobalUpgrade::Hp); }, 0});
+  cases.push_back({"upgrade whose percent overflows", R"("dicGlobalUpgrade": {"Damage": 1e12})",
+                   [](const DataPlayer& p) { return p.GetGlobalUpradeValue(EGlobalUpgrade::Damage); },
+                   std::numeric_limits<int>::max() / 10 * 10});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    engine::LogCapture log;
+    engine::Result<DataPlayer> read =
+        ReadPlayerData(R"({"maxLevelReach": 24, "IsPlayTut": true, )" + c.member + "}", "profile");
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(c.field(read.value()), c.expected);
+    EXPECT_EQ(read->maxLevelReach, 24);
+    EXPECT_TRUE(read->IsPlayTut);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("profile: /"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("clamped to"), std::string::npos) << log.Lines()[0];
   }
 }
 

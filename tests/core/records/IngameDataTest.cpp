@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "FakeRunContext.h"
 #include "HostileRecordCases.h"
@@ -270,9 +273,6 @@ TEST_F(IngameDataTest, RefusesHostileAndOutOfRangeText) {
   cases.push_back({"tower value 9", R"({"dicUsedTower": {"1": 9}})", "/dicUsedTower/1: expected one of 0, 1"});
   cases.push_back({"tower by name", R"({"dicUsedTower": {"1": "Gun_Tower"}})", "/dicUsedTower/1: expected one of"});
   cases.push_back({"unknown tower", R"({"dicOwnedTower": {"Tesla_Tower": 1}})", "expected a key among None"});
-  cases.push_back({"tower level 0", R"({"dicOwnedTower": {"Gun_Tower": 0}})", "/dicOwnedTower/Gun_Tower"});
-  cases.push_back({"negative count", R"({"dicShopItemBought": {"Hp_Upgrade": -2}})", "/dicShopItemBought/Hp_Upgrade"});
-  cases.push_back({"hp beyond float", R"({"playerMaxHp": 1e39})", "/playerMaxHp: expected a number of magnitude"});
   cases.push_back({"hp as text", R"({"capitalConfig": {"currentHp": "full"}})", "/capitalConfig/currentHp"});
   cases.push_back({"Capital typed Barrier", R"({"capitalConfig": {"buildingType": 1}})", "/capitalConfig"});
   cases.push_back({"barrier typed Capital", R"({"barrierConfigs": [{"buildingType": 0}]})", "/barrierConfigs"});
@@ -283,6 +283,46 @@ TEST_F(IngameDataTest, RefusesHostileAndOutOfRangeText) {
     ASSERT_FALSE(read.ok());
     EXPECT_NE(read.error().find("run.json"), std::string::npos) << read.error();
     EXPECT_NE(read.error().find(c.expected), std::string::npos) << read.error();
+  }
+}
+
+TEST_F(IngameDataTest, ClampsNumbersOutOfRangeAndKeepsTheRest) {
+  struct Case {
+    std::string label;
+    std::string member;
+    double (*field)(const IngameData&);
+    double expected;
+  };
+  const auto coins = [](const IngameData& d) { return double(d.currentCoin); };
+  std::vector<Case> cases;
+  for (const testing::ClampCase& c : testing::OutOfRangeCountCases())
+    cases.push_back({"coins " + c.label, "\"currentCoin\": " + c.value, coins, double(c.expected)});
+  cases.push_back(
+      {"dog tags 3e9", R"("currentDogTag": 3e9)", [](const IngameData& d) { return double(d.currentDogTag); }, 2e9});
+  cases.push_back(
+      {"negative dog tags", R"("currentDogTag": -5)", [](const IngameData& d) { return double(d.currentDogTag); }, 0});
+  cases.push_back({"last day", R"("currentWave": 2147483647)",
+                   [](const IngameData& d) { return double(d.currentWave); }, 2147483646});
+  cases.push_back({"tower level 0", R"("dicOwnedTower": {"Gun_Tower": 0})",
+                   [](const IngameData& d) { return double(d.GetTowerLevel(ETowerType::Gun_Tower)); }, 1});
+  cases.push_back({"negative purchases", R"("dicShopItemBought": {"Hp_Upgrade": -2})",
+                   [](const IngameData& d) { return double(d.Bought(Item::Hp_Upgrade)); }, 0});
+  cases.push_back({"hp beyond float", R"("playerMaxHp": 1e39)",
+                   [](const IngameData& d) { return double(d.playerMaxHp); }, std::numeric_limits<float>::max()});
+  cases.push_back({"negative Capital hp", R"("capitalConfig": {"buildingType": 0, "currentHp": -1, "maxHp": 10})",
+                   [](const IngameData& d) { return double(d.capitalConfig ? d.capitalConfig->currentHp : -99.0f); },
+                   0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    engine::LogCapture log;
+    engine::Result<IngameData> read = ReadIngameData(R"({"currentKill": 42, "showUI": true, )" + c.member + "}", "run");
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(c.field(read.value()), c.expected);
+    EXPECT_EQ(read->currentKill, 42);
+    EXPECT_TRUE(read->showUI);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("run: /"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("clamped to"), std::string::npos) << log.Lines()[0];
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "FakeRunContext.h"
 #include "core/common/Constant.h"
 #include "engine/base/Log.h"
@@ -105,6 +107,26 @@ TEST_F(SaveStorageTest, UnreadableTextIsKeptAsideWithOneLogLine) {
     }
     EXPECT_EQ(store.GetInt(kept + "_3", -1), 12);
   }
+}
+
+TEST_F(SaveStorageTest, OneValueOutOfRangeIsClampedAndTheRecordStays) {
+  const std::string profileKey = Constant::PLAYER_DATA();
+  store.SetString(profileKey, R"({"heropieces": 3e9, "checkPointSelect": -1, "maxLevelReach": 31})");
+  store.SetString(RunSaveKey(), R"({"currentDogTag": 3e9, "currentWave": 12})");
+  engine::LogCapture log;
+  engine::Result<DataPlayer> profile = LoadPlayerData(store);
+  ASSERT_TRUE(profile.ok()) << profile.error();
+  EXPECT_EQ(profile->heropieces, std::numeric_limits<int>::max());
+  EXPECT_EQ(profile->checkPointSelect, 0);
+  EXPECT_EQ(profile->maxLevelReach, 31);
+  engine::Result<std::optional<IngameData>> run = LoadIngameData(store);
+  ASSERT_TRUE(run.ok() && run->has_value()) << (run.ok() ? "no run" : run.error());
+  EXPECT_EQ(run.value()->currentDogTag, 2e9f);
+  EXPECT_EQ(run.value()->currentWave, 12);
+  EXPECT_EQ(log.Count("clamped to"), 3) << ::testing::PrintToString(log.Lines());
+  EXPECT_EQ(log.Count(profileKey + ": /heropieces"), 1);
+  EXPECT_FALSE(store.HasKey(profileKey + "_UNREADABLE"));
+  EXPECT_FALSE(store.HasKey(RunSaveKey() + "_UNREADABLE"));
 }
 
 }  // namespace

@@ -112,6 +112,72 @@ TEST(JsonReader, NumberFieldsTakeIntegersAndFloatsOnly) {
   EXPECT_NE(errors.Joined().find("magnitude"), std::string::npos) << errors.Joined();
 }
 
+TEST(JsonReader, ClampModeClampsNumbersOutOfRangeAndLogsTheField) {
+  struct Case {
+    const char* json;  // one member of the record
+    Record expected;   // from a fresh Record
+    const char* logged;
+  };
+  auto with = [](auto change) {
+    Record r;
+    change(r);
+    return r;
+  };
+  const Case cases[] = {
+      {R"("count": 3e9)", with([](Record& r) { r.count = 2147483647; }),
+       "/count: 3000000000.0 is not in [0, 2147483647]"},
+      {R"("count": 3000000000)", with([](Record& r) { r.count = 2147483647; }), "clamped to 2147483647"},
+      {R"("count": 18446744073709551615)", with([](Record& r) { r.count = 2147483647; }), "clamped to 2147483647"},
+      {R"("count": 1e300)", with([](Record& r) { r.count = 2147483647; }), "clamped to 2147483647"},
+      {R"("count": -1)", with([](Record& r) { r.count = 0; }), "/count: -1 is not in [0, 2147483647]; clamped to 0"},
+      {R"("count": -3e9)", with([](Record& r) { r.count = 0; }), "clamped to 0"},
+      {R"("total": 1e19)", with([](Record& r) { r.total = std::numeric_limits<std::int64_t>::max(); }),
+       "clamped to 9223372036854775807"},
+      {R"("total": -1e19)", with([](Record& r) { r.total = std::numeric_limits<std::int64_t>::min(); }),
+       "clamped to -9223372036854775808"},
+      {R"("ratio": 10.5)", with([](Record& r) { r.ratio = 10; }), "/ratio: 10.5 is not in [0, 10]; clamped to 10"},
+      {R"("ratio": -1e300)", with([](Record& r) { r.ratio = 0; }), "clamped to 0"},
+      {R"("levels": {"Hp": -4})", with([](Record& r) { r.levels[EUpgrade::Hp] = 0; }), "/levels/Hp: -4 is not"},
+      {R"("list": [0, 5])", with([](Record& r) {
+         r.list = {1, 5};
+       }),
+       "/list/0: 0 is not in [1, 2147483647]"},
+  };
+  const JsonReadOptions clamp{{}, UnknownKeys::Skip, OutOfRange::Clamp};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    LogCapture log;
+    // The neighbouring field is kept.
+    Result<Record> r = ReadJsonDocument<Record>(fmt::format(R"({{"name": "kept", {}}})", c.json), "save", clamp);
+    ASSERT_TRUE(r.ok()) << r.error();
+    Record expected = c.expected;
+    expected.name = "kept";
+    EXPECT_EQ(r->count, expected.count);
+    EXPECT_EQ(r->total, expected.total);
+    EXPECT_EQ(r->ratio, expected.ratio);
+    EXPECT_EQ(r->list, expected.list);
+    EXPECT_EQ(r->levels, expected.levels);
+    EXPECT_EQ(r->name, "kept");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(c.logged), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(log.Lines()[0].rfind("save: /", 0), 0u) << log.Lines()[0];
+  }
+
+  // Whole reals in range are plain values; what is not a number of the field's kind is refused.
+  Result<Record> whole = ReadJsonDocument<Record>(R"({"count": 5.0, "total": -2e3})", "save", clamp);
+  ASSERT_TRUE(whole.ok()) << whole.error();
+  EXPECT_EQ(whole->count, 5);
+  EXPECT_EQ(whole->total, -2000);
+  for (const char* json : {R"({"count": 1.9})", R"({"count": true})", R"({"count": "5"})", R"({"ratio": "1"})"}) {
+    Result<Record> r = ReadJsonDocument<Record>(json, "save", clamp);
+    EXPECT_FALSE(r.ok()) << json;
+  }
+  // An exclusive bound has no nearest value: still refused.
+  Result<Record> exclusive = ReadJsonDocument<Record>(R"({"units": {"a": {"hp": -1}}})", "save", clamp);
+  ASSERT_FALSE(exclusive.ok());
+  EXPECT_EQ(exclusive.error(), "save: /units/a/hp: expected a number > 0");
+}
+
 TEST(JsonReader, ReadsEveryKindAndAbsentKeysKeepTheirDefaults) {
   Result<Record> r = ReadRecord(R"({
     "flag": true, "name": "Ann", "pick": "Loot", "when": "2026-12-22T21:45:00+01:00",

@@ -20,6 +20,9 @@ TEST(StrictJson, RefusesWhatNlohmannWouldAcceptSilently) {
       {"one level too deep", std::string(65, '[') + std::string(65, ']'), "nesting deeper than 64 levels"},
       {"text after NUL", std::string("{}\0{\"a\":", 8), "NUL byte at offset 2"},
       {"NUL inside", std::string("[1,\0 2]", 7), "NUL byte at offset 3"},
+      {"escaped NUL in a value", R"({"a":{"b":"x\u0000y"}})", "/a/b: NUL character (\\u0000) in a string"},
+      {"escaped NUL in an element", R"({"a":["ok","\u0000"]})", "/a/1: NUL character"},
+      {"escaped NUL in a key", R"({"a":{"\u0000":1}})", "/a: NUL character (\\u0000) in a key"},
       {"oversize", "[" + std::string(100, ' ') + "]", "larger than 64 bytes", JsonLimits{64, 64}},
       {"invalid UTF-8", "[\"\xff\"]", "UTF-8"},
       {"lone surrogate", R"(["\ud800"])", "surrogate"},
@@ -47,4 +50,19 @@ TEST(StrictJson, AcceptsOrdinaryDocumentsUpToTheLimits) {
   ASSERT_TRUE(r.ok()) << r.error();
   EXPECT_EQ(r.value(), Json::parse(text));
   EXPECT_TRUE(r.value()["a"][2].is_number_unsigned());
+}
+
+TEST(StrictJson, MessagesEscapeWhatTheyQuoteOfTheInput) {
+  const std::string cases[] = {
+      "{\"\x1b[31m\":1,\"\x1b[31m\":2}",                 // duplicate key with a terminal sequence
+      "{\"a\":1} \x1b]0;title\x07",                      // trailing text the parser quotes
+      "{\"a\":\"\x1b\"}",                                // raw control character in a string
+      "{\"\xc2\x9b\":{\"\xc2\x9b\":1,\"\xc2\x9b\":1}}",  // C1 CSI in nested keys
+  };
+  for (const std::string& text : cases) {
+    Result<Json> r = ParseStrictJson(text);
+    ASSERT_FALSE(r.ok()) << text;
+    const std::string located = LocatedMessage("save\x1b.json", "/\x1b", r.error());
+    for (unsigned char c : located) EXPECT_TRUE(c >= 0x20 && c != 0x7f && c < 0x80) << located;
+  }
 }
