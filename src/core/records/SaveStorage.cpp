@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/common/Constant.h"
+#include "engine/base/Escape.h"
 #include "engine/base/Log.h"
 #include "engine/storage/PreferencesStore.h"
 
@@ -43,7 +44,7 @@ engine::Failure SetAside(engine::PreferencesStore& store, const std::string& key
   std::vector<engine::PreferenceEntry> entries = store.Entries();
   auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
   if (entry != entries.end() && !std::holds_alternative<std::string>(entry->value))
-    reason = fmt::format("{}: holds {}, not a JSON text", key, kTypeNames[entry->value.index()]);
+    reason = fmt::format("{}: holds {}, not a JSON text", engine::Escaped(key), kTypeNames[entry->value.index()]);
   std::replace(reason.begin(), reason.end(), '\n', ';');
 
   std::string kept;
@@ -54,10 +55,12 @@ engine::Failure SetAside(engine::PreferencesStore& store, const std::string& key
   }
   // Copied before the original goes, so a failure between the two leaves both.
   if (!kept.empty() && entry != entries.end() && Put(store, kept, entry->value) && store.DeleteKey(key)) {
-    engine::Log::Error("Save \"{}\" could not be read ({}); kept as \"{}\", starting over", key, reason, kept);
-    return engine::Failure{fmt::format("{} (kept as \"{}\")", reason, kept)};
+    engine::Log::Error("Save {} could not be read ({}); kept as {}, starting over", engine::Quoted(key), reason,
+                       engine::Quoted(kept));
+    return engine::Failure{fmt::format("{} (kept as {})", reason, engine::Quoted(kept))};
   }
-  engine::Log::Error("Save \"{}\" could not be read ({}); it could not be set aside and stays in place", key, reason);
+  engine::Log::Error("Save {} could not be read ({}); it could not be set aside and stays in place",
+                     engine::Quoted(key), reason);
   return engine::Failure{fmt::format("{} (left in place)", reason)};
 }
 
@@ -71,9 +74,15 @@ engine::Result<std::optional<T>> Load(engine::PreferencesStore& store, const std
   return std::optional<T>(std::move(record).value());
 }
 
+// A read-only store said once, when it opened, that changes are not kept: play goes on without
+// a failure per save.
+bool KeepsNothing(const engine::PreferencesStore& store) {
+  return store.mode() == engine::PreferencesStore::Mode::ReadOnly;
+}
+
 engine::Result<void> Store(engine::PreferencesStore& store, const std::string& key, const std::string& text) {
-  if (store.SetString(key, text)) return {};
-  return engine::Failure{fmt::format("Save \"{}\" could not be written", key)};
+  if (KeepsNothing(store) || store.SetString(key, text)) return {};
+  return engine::Failure{fmt::format("Save {} could not be written", engine::Quoted(key))};
 }
 
 }  // namespace
@@ -97,12 +106,17 @@ engine::Result<std::optional<IngameData>> LoadIngameData(engine::PreferencesStor
 }
 
 engine::Result<void> SaveIngameData(engine::PreferencesStore& store, const IngameData& data) {
-  return Store(store, RunSaveKey(), WriteIngameData(data));
+  engine::Result<void> saved = Store(store, RunSaveKey(), WriteIngameData(data));
+  // The day-start save is the one a finished day lives in: fold it into the main file now, so a
+  // copy of that file alone has it. A failed fold loses nothing (the log keeps it), so it is
+  // only logged by the store.
+  if (saved) store.Flush();
+  return saved;
 }
 
 engine::Result<void> ClearIngameData(engine::PreferencesStore& store) {
-  if (store.DeleteKey(RunSaveKey())) return {};
-  return engine::Failure{fmt::format("Save \"{}\" could not be deleted", RunSaveKey())};
+  if (KeepsNothing(store) || store.DeleteKey(RunSaveKey())) return {};
+  return engine::Failure{fmt::format("Save {} could not be deleted", engine::Quoted(RunSaveKey()))};
 }
 
 }  // namespace gorvo

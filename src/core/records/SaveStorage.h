@@ -20,6 +20,11 @@ class PreferencesStore;
 // "_3" ... when older kept values already hold those names (the oldest keeps the plain name),
 // and exactly one log line names the key, the reason and where the value went. The load then
 // fails with that reason and the caller starts over: a new profile, or no run to continue.
+// A record that reads but holds a number outside its field's range is not set aside: the
+// number is clamped (one log line naming the field) and the rest kept.
+//
+// Saving into a read-only store succeeds without keeping anything (the store said so once when
+// it opened). The run save at each day start is also folded into the main file (Flush).
 
 // Constant::PACKAGE_ID() + "_Data_Ingame".
 std::string RunSaveKey();

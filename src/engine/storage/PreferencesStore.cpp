@@ -3,12 +3,14 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <optional>
 
+#include "engine/base/Escape.h"
 #include "engine/base/Log.h"
 
 namespace gorvo::engine {
@@ -28,6 +30,29 @@ constexpr std::array<const char*, 3> kCompanions{"-wal", "-shm", "-journal"};
 bool IsCorruption(int rc) {
   rc &= 0xff;
   return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+}
+
+// What SQLite reports when the file, or the folder its "-wal"/"-shm" companions go in, refuses
+// writes.
+bool IsNotWritable(int rc) {
+  rc &= 0xff;
+  return rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN || rc == SQLITE_PERM;
+}
+
+// "file:" URI of `p` (made absolute), every byte outside the unreserved set percent-encoded.
+std::string FileUri(const std::filesystem::path& p, std::string_view query) {
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(p, ec);
+  std::string out = "file://";
+  for (unsigned char c : (ec ? p : absolute).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~')
+      out += static_cast<char>(c);
+    else
+      out += fmt::format("%{:02X}", c);
+  }
+  out += '?';
+  out += query;
+  return out;
 }
 
 // Resets a cached statement when the scope ends, so no read transaction stays open.
@@ -93,6 +118,13 @@ std::filesystem::path WithSuffix(const std::filesystem::path& p, std::string_vie
   return out;
 }
 
+// A write-ahead log with committed pages that a reader must not skip.
+bool HasLogContent(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(WithSuffix(file, "-wal"), ec);
+  return !ec && size > 0;
+}
+
 // SQLite deletes a "-wal" companion when it closes a file it could not read, so a file that is
 // plainly not a database is recognised here, before SQLite touches anything next to it.
 bool LooksLikeDatabase(const std::filesystem::path& file) {
@@ -115,15 +147,26 @@ std::string Timestamp() {
 
 }  // namespace
 
-PreferencesStore::PreferencesStore(std::filesystem::path file) : path_(std::move(file)) {
-  if (path_ == kInMemory) {
+PreferencesStore::PreferencesStore(std::filesystem::path file, Access access) : path_(std::move(file)) {
+  if (path_ == kInMemory)
     OpenMemory();
-    return;
-  }
+  else if (access == Access::ReadOnly)
+    OpenForReading();
+  else
+    OpenForWriting();
+}
+
+PreferencesStore::~PreferencesStore() {
+  if (mode_ == Mode::File) Flush();
+  Close();
+}
+
+void PreferencesStore::OpenForWriting() {
+  const std::string name = Name();
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
   if (ec) {
-    Log::Error("Preferences store {}: cannot create its directory ({}); keeping values in memory only", path_.string(),
+    Log::Error("Preferences store {}: cannot create its directory ({}); keeping values in memory only", name,
                ec.message());
     OpenMemory();
     return;
@@ -133,7 +176,7 @@ PreferencesStore::PreferencesStore(std::filesystem::path file) : path_(std::move
   if (LooksLikeDatabase(path_))
     result = OpenFile(false);
   else
-    Log::Error("Preferences store {}: not a database file", path_.string());
+    Log::Error("Preferences store {}: not a database file", name);
   if (result == OpenResult::Corrupt) {
     Close();
     if (!MoveAside()) {
@@ -145,24 +188,69 @@ PreferencesStore::PreferencesStore(std::filesystem::path file) : path_(std::move
   if (result == OpenResult::Ok) return;
 
   Close();
-  if (Taken(path_) && OpenFile(true) == OpenResult::Ok) {
-    Log::Error("Preferences store {}: opened read-only; changes will not be saved", path_.string());
-    return;
+  if (result == OpenResult::NotWritable && Taken(path_)) {
+    result = OpenFile(true);
+    if (result == OpenResult::NotWritable) {
+      Close();
+      result = OpenImmutable();
+    }
+    if (result == OpenResult::Ok) {
+      Log::Warning(
+          "Preferences store {}: the file or its folder cannot be written, so it is open read-only: "
+          "progress shows, but changes made now will not be kept",
+          name);
+      return;
+    }
+    Close();
   }
-  Close();
-  Log::Error("Preferences store {}: unusable; keeping values in memory only", path_.string());
+  Log::Error("Preferences store {}: unusable; keeping values in memory only", name);
   OpenMemory();
 }
 
-PreferencesStore::~PreferencesStore() { Close(); }
+void PreferencesStore::OpenForReading() {
+  const std::string name = Name();
+  std::error_code ec;
+  OpenResult result = OpenResult::Failed;
+  if (!std::filesystem::is_regular_file(path_, ec))
+    Log::Error("Preferences store {}: no store there{}", name, ec ? " (" + ec.message() + ")" : std::string());
+  else if (!LooksLikeDatabase(path_))
+    Log::Error("Preferences store {}: not a database file", name);
+  else if ((result = OpenFile(true)) == OpenResult::NotWritable) {
+    Close();
+    result = OpenImmutable();
+  }
+  if (result == OpenResult::Ok) return;
+  if (result != OpenResult::Failed) Log::Error("Preferences store {}: not a readable preferences store", name);
+  Close();
+  mode_ = Mode::Closed;
+}
 
 PreferencesStore::OpenResult PreferencesStore::OpenFile(bool readOnly) {
   mode_ = readOnly ? Mode::ReadOnly : Mode::File;
   int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
+    if (IsNotWritable(rc)) return OpenResult::NotWritable;
     Fail("open");
     return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+  }
+  // SQLite opens a write-protected file read-only without a word.
+  if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) return OpenResult::NotWritable;
+  return Prepare();
+}
+
+// Read-only in a folder where SQLite cannot add its "-shm" index: only as a file nothing changes,
+// and only when no write-ahead log holds pages that would then be skipped.
+PreferencesStore::OpenResult PreferencesStore::OpenImmutable() {
+  mode_ = Mode::ReadOnly;
+  if (HasLogContent(path_)) {
+    Log::Error("Preferences store {}: its write-ahead log cannot be read from this folder", Name());
+    return OpenResult::Failed;
+  }
+  const std::string uri = FileUri(path_, "immutable=1");
+  if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+    Fail("open read-only");
+    return OpenResult::Failed;
   }
   return Prepare();
 }
@@ -179,6 +267,7 @@ void PreferencesStore::OpenMemory() {
 PreferencesStore::OpenResult PreferencesStore::Prepare() {
   sqlite3_busy_timeout(db_, 2000);
   auto failed = [this](int rc, std::string_view what) {
+    if (IsNotWritable(rc)) return OpenResult::NotWritable;  // the caller tries read-only, or says why
     Fail(what);
     return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
   };
@@ -188,7 +277,7 @@ PreferencesStore::OpenResult PreferencesStore::Prepare() {
   int rc = Rows(db_, "PRAGMA integrity_check", rows);
   if (rc != SQLITE_OK) return failed(rc, "integrity check");
   if (rows.empty() || rows.front() != "ok") {
-    Log::Error("Preferences store {}: integrity check reports: {}", path_.string(), rows.empty() ? "" : rows.front());
+    Log::Error("Preferences store {}: integrity check reports: {}", Name(), Escaped(rows.empty() ? "" : rows.front()));
     return OpenResult::Corrupt;
   }
   // Judge the file before changing anything in it: switching the journal mode rewrites its header.
@@ -200,12 +289,15 @@ PreferencesStore::OpenResult PreferencesStore::Prepare() {
     std::vector<std::string> tables;
     if ((rc = Rows(db_, "SELECT name FROM sqlite_master", tables)) != SQLITE_OK) return failed(rc, "read schema");
     if (!tables.empty()) {
-      Log::Error("Preferences store {}: holds other tables, not a preferences store", path_.string());
+      Log::Error("Preferences store {}: holds other tables, not a preferences store", Name());
       return OpenResult::Corrupt;
     }
-    if (mode_ == Mode::ReadOnly) return OpenResult::Failed;
+    if (mode_ == Mode::ReadOnly) {
+      Log::Error("Preferences store {}: holds no preferences yet", Name());
+      return OpenResult::Failed;
+    }
   } else if (!std::equal(columns.begin(), columns.end(), kColumns.begin(), kColumns.end())) {
-    Log::Error("Preferences store {}: its table has the wrong columns", path_.string());
+    Log::Error("Preferences store {}: its table has the wrong columns", Name());
     return OpenResult::Corrupt;
   }
 
@@ -213,8 +305,8 @@ PreferencesStore::OpenResult PreferencesStore::Prepare() {
     rows.clear();
     if ((rc = Rows(db_, "PRAGMA journal_mode=WAL", rows)) != SQLITE_OK) return failed(rc, "set journal mode");
     if (rows.empty() || rows.front() != "wal")
-      Log::Warning("Preferences store {}: write-ahead log unavailable, journal mode is {}", path_.string(),
-                   rows.empty() ? "" : rows.front());
+      Log::Warning("Preferences store {}: write-ahead log unavailable, journal mode is {}", Name(),
+                   Escaped(rows.empty() ? "" : rows.front()));
     if (!Exec("PRAGMA synchronous=FULL")) return failed(sqlite3_errcode(db_), "set synchronous");
   }
   if (fresh && !Exec(kCreateTable)) return failed(sqlite3_errcode(db_), "create table");
@@ -239,31 +331,59 @@ void PreferencesStore::Close() {
   db_ = nullptr;
 }
 
-bool PreferencesStore::MoveAside() {
+std::filesystem::path PreferencesStore::FreeName(std::string_view label) const {
   const std::string stamp = Timestamp();
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    std::filesystem::path target = WithSuffix(path_, ".corrupt-" + stamp);
+    std::filesystem::path target = WithSuffix(path_, fmt::format(".{}-{}", label, stamp));
     if (attempt > 0) target += "-" + std::to_string(attempt);
     bool free = !Taken(target);
     for (const char* companion : kCompanions) free = free && !Taken(WithSuffix(target, companion));
-    if (!free) continue;
-
-    std::error_code ec;
-    std::filesystem::rename(path_, target, ec);
-    for (const char* companion : kCompanions)
-      if (!ec && Taken(WithSuffix(path_, companion)))
-        std::filesystem::rename(WithSuffix(path_, companion), WithSuffix(target, companion), ec);
-    if (ec) {
-      // A companion left behind must not be replayed into a fresh database: stay off the file.
-      Log::Error("Preferences store {}: unreadable, and moving it aside to {} failed ({})", path_.string(),
-                 target.string(), ec.message());
-      return false;
-    }
-    Log::Error("Preferences store {}: unreadable; moved it to {} and starting empty", path_.string(), target.string());
-    return true;
+    if (free) return target;
   }
-  Log::Error("Preferences store {}: unreadable, and no free name to move it aside", path_.string());
-  return false;
+  return {};
+}
+
+bool PreferencesStore::MoveAside() {
+  const std::filesystem::path target = FreeName("corrupt");
+  if (target.empty()) {
+    Log::Error("Preferences store {}: unreadable, and no free name to move it aside", Name());
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(path_, target, ec);
+  for (const char* companion : kCompanions)
+    if (!ec && Taken(WithSuffix(path_, companion)))
+      std::filesystem::rename(WithSuffix(path_, companion), WithSuffix(target, companion), ec);
+  if (ec) {
+    // A companion left behind must not be replayed into a fresh database: stay off the file.
+    Log::Error("Preferences store {}: unreadable, and moving it aside to {} failed ({})", Name(),
+               Escaped(target.string()), ec.message());
+    return false;
+  }
+  Log::Error("Preferences store {}: unreadable; moved it to {} and starting empty", Name(), Escaped(target.string()));
+  return true;
+}
+
+std::filesystem::path PreferencesStore::CopyBeside(std::string_view label) const {
+  if (!db_ || (mode_ != Mode::File && mode_ != Mode::ReadOnly)) {
+    Log::Error("Preferences store {}: no file to copy", Name());
+    return {};
+  }
+  const std::filesystem::path target = FreeName(label);
+  if (target.empty()) {
+    Log::Error("Preferences store {}: no free name for a copy", Name());
+    return {};
+  }
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &statement, nullptr);
+  if (rc == SQLITE_OK) rc = BindText(statement, 1, target.string());
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  sqlite3_finalize(statement);
+  if (rc == SQLITE_DONE) return target;
+  Fail(fmt::format("copying to {}", Escaped(target.string())));
+  std::error_code ignored;
+  std::filesystem::remove(target, ignored);  // a partial copy is no copy
+  return {};
 }
 
 bool PreferencesStore::Exec(const char* sql) {
@@ -272,12 +392,15 @@ bool PreferencesStore::Exec(const char* sql) {
 
 bool PreferencesStore::Writable(std::string_view what) const {
   if (db_ && mode_ != Mode::ReadOnly) return true;
-  Log::Error("Preferences store {}: {} refused, the store is {}", path_.string(), what, db_ ? "read-only" : "closed");
+  // Opening read-only said once that changes are not kept; a line per save would bury it.
+  if (mode_ != Mode::ReadOnly) Log::Error("Preferences store {}: {} refused, the store is closed", Name(), what);
   return false;
 }
 
+std::string PreferencesStore::Name() const { return Escaped(path_.string()); }
+
 bool PreferencesStore::Fail(std::string_view what) const {
-  Log::Error("Preferences store {}: {} failed: {}", path_.string(), what, db_ ? sqlite3_errmsg(db_) : "no database");
+  Log::Error("Preferences store {}: {} failed: {}", Name(), what, db_ ? Escaped(sqlite3_errmsg(db_)) : "no database");
   return false;
 }
 
@@ -322,7 +445,7 @@ bool PreferencesStore::HasKey(std::string_view key) const {
 bool PreferencesStore::Put(std::string_view key, const PreferenceValue& value, sqlite3_stmt* statement) {
   if (!Writable("writing")) return false;
   if (!IsFinite(value)) {
-    Log::Error("Preferences store {}: \"{}\" not written, a stored real must be finite", path_.string(), key);
+    Log::Error("Preferences store {}: {} not written, a stored real must be finite", Name(), Quoted(key));
     return false;
   }
   ResetOnExit reset{statement};
@@ -340,7 +463,7 @@ bool PreferencesStore::Put(std::string_view key, const PreferenceValue& value, s
         value);
   }
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-  return rc == SQLITE_DONE || Fail(fmt::format("writing \"{}\"", key));
+  return rc == SQLITE_DONE || Fail(fmt::format("writing {}", Quoted(key)));
 }
 
 bool PreferencesStore::SetInt(std::string_view key, std::int64_t value) { return Put(key, value, upsert_); }
@@ -355,7 +478,7 @@ bool PreferencesStore::DeleteKey(std::string_view key) {
   ResetOnExit reset{erase_};
   int rc = BindText(erase_, 1, key);
   if (rc == SQLITE_OK) rc = sqlite3_step(erase_);
-  return rc == SQLITE_DONE || Fail(fmt::format("deleting \"{}\"", key));
+  return rc == SQLITE_DONE || Fail(fmt::format("deleting {}", Quoted(key)));
 }
 
 bool PreferencesStore::DeleteAll() {
@@ -365,22 +488,24 @@ bool PreferencesStore::DeleteAll() {
 bool PreferencesStore::Flush() {
   if (!db_) return false;
   if (mode_ != Mode::File) return true;
-  return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK ||
+  return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK ||
          Fail("checkpoint");
 }
 
-std::vector<PreferenceEntry> PreferencesStore::Entries() const {
+std::vector<PreferenceEntry> PreferencesStore::Entries(std::vector<std::string>* unreadableKeys) const {
   std::vector<PreferenceEntry> out;
   if (!db_) return out;
   sqlite3_stmt* statement = nullptr;
   int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs ORDER BY key", -1, &statement, nullptr);
   if (rc == SQLITE_OK) {
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-      if (auto value = ReadValue(statement))
-        out.push_back({std::string(ColumnText(statement, 0)), std::move(*value)});
-      else
-        Log::Warning("Preferences store {}: \"{}\" holds a value that does not match its type, skipped", path_.string(),
-                     ColumnText(statement, 0));
+      std::string key(ColumnText(statement, 0));
+      if (auto value = ReadValue(statement)) {
+        out.push_back({std::move(key), std::move(*value)});
+        continue;
+      }
+      Log::Warning("Preferences store {}: {} holds a value that does not match its type, skipped", Name(), Quoted(key));
+      if (unreadableKeys) unreadableKeys->push_back(std::move(key));
     }
   }
   if (rc != SQLITE_DONE) Fail("listing");
@@ -392,7 +517,7 @@ bool PreferencesStore::ReplaceAll(const std::vector<PreferenceEntry>& entries) {
   if (!Writable("replacing")) return false;
   for (const auto& e : entries) {
     if (IsFinite(e.value)) continue;
-    Log::Error("Preferences store {}: nothing replaced, \"{}\" holds a non-finite real", path_.string(), e.key);
+    Log::Error("Preferences store {}: nothing replaced, {} holds a non-finite real", Name(), Quoted(e.key));
     return false;
   }
   if (!Exec("BEGIN IMMEDIATE")) return Fail("starting the replacement");

@@ -8,6 +8,7 @@
 #include "core/common/Constant.h"
 #include "engine/base/Log.h"
 #include "engine/storage/PreferencesStore.h"
+#include "engine/storage/ScratchDirectory.h"
 
 namespace gorvo {
 namespace {
@@ -127,6 +128,44 @@ TEST_F(SaveStorageTest, OneValueOutOfRangeIsClampedAndTheRecordStays) {
   EXPECT_EQ(log.Count(profileKey + ": /heropieces"), 1);
   EXPECT_FALSE(store.HasKey(profileKey + "_UNREADABLE"));
   EXPECT_FALSE(store.HasKey(RunSaveKey() + "_UNREADABLE"));
+}
+
+TEST(SaveStorageFile, TheDayStartSaveIsInTheMainFileAlone) {
+  engine::testing::ScratchDirectory dir;
+  engine::PreferencesStore store(dir / "prefs.db");
+  IngameData run;
+  run.currentWave = 6;
+  ASSERT_TRUE(SaveIngameData(store, run).ok());
+  // What a copy of prefs.db without its write-ahead log holds.
+  std::filesystem::copy_file(dir / "prefs.db", dir / "copy.db");
+  engine::PreferencesStore copy(dir / "copy.db");
+  engine::Result<std::optional<IngameData>> back = LoadIngameData(copy);
+  ASSERT_TRUE(back.ok() && back->has_value()) << (back.ok() ? "no run in the main file" : back.error());
+  EXPECT_EQ(back.value()->currentWave, 6);
+}
+
+TEST(SaveStorageFile, AReadOnlyStoreShowsTheProfileAndTakesSavesQuietly) {
+  engine::testing::ScratchDirectory dir;
+  DataPlayer player;
+  player.heropieces = 90;
+  {
+    engine::PreferencesStore store(dir / "prefs.db");
+    ASSERT_TRUE(SavePlayerData(store, player).ok());
+    ASSERT_TRUE(SaveIngameData(store, IngameData{}).ok());
+  }
+  engine::PreferencesStore store(dir / "prefs.db", engine::PreferencesStore::Access::ReadOnly);
+  ASSERT_EQ(store.mode(), engine::PreferencesStore::Mode::ReadOnly);
+  engine::LogCapture log;
+  engine::Result<DataPlayer> loaded = LoadPlayerData(store);
+  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  EXPECT_EQ(loaded->heropieces, 90);
+  player.heropieces = 95;
+  EXPECT_TRUE(SavePlayerData(store, player).ok());
+  EXPECT_TRUE(SaveIngameData(store, IngameData{}).ok());
+  EXPECT_TRUE(ClearIngameData(store).ok());
+  EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());
+  EXPECT_EQ(LoadPlayerData(store)->heropieces, 90);
+  EXPECT_TRUE(HasIngameData(store));
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "engine/base/Log.h"
 #include "engine/storage/ScratchDirectory.h"
+#include "engine/storage/Unprivileged.h"
 
 using namespace gorvo::engine;
+using gorvo::engine::testing::RunUnprivileged;
 using gorvo::engine::testing::ScratchDirectory;
 
 namespace {
@@ -31,6 +34,18 @@ bool IsTimestamp(std::string_view s) {
   for (size_t i = 0; i < s.size(); ++i)
     if (i != 8 && (s[i] < '0' || s[i] > '9')) return false;
   return true;
+}
+
+// Every file under `dir` (relative name -> bytes), to show that nothing was created or changed.
+// SQLite's own "-wal" and "-shm" companions, which a reader may add, are left out.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    std::string name = std::filesystem::relative(e.path(), dir).string();
+    if (name.ends_with("-wal") || name.ends_with("-shm")) continue;
+    out[name] = e.is_regular_file() ? ScratchDirectory::Read(e.path()) : "/";
+  }
+  return out;
 }
 
 void RunSql(const std::filesystem::path& file, const char* sql) {
@@ -207,4 +222,164 @@ TEST(PreferencesStore, MovingAsideNeverOverwritesAndTakesCompanionFiles) {
   EXPECT_TRUE(contents == (std::vector<std::string>{first, second, firstLog})) << contents.size() << " files";
   EXPECT_EQ(log.Count("moved it to"), 2);
   EXPECT_EQ(PreferencesStore(file).GetInt("k"), 2);
+}
+
+// ---- Read-only files and folders
+
+struct ReadOnlyCase {
+  const char* name;
+  std::filesystem::perms folder;
+  std::filesystem::perms file;
+};
+
+class PreferencesStoreReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(PreferencesStoreReadOnly, OpensReadOnlyKeepsShowingTheValuesAndSaysSoOnce) {
+  using std::filesystem::perms;
+  ScratchDirectory dir;
+  const auto file = dir / "prefs.db";
+  {
+    PreferencesStore store(file);
+    ASSERT_TRUE(store.SetInt("coins", 5));
+    ASSERT_TRUE(store.SetString("PLAYER_DATA", R"({"heropieces":40})"));
+  }
+  std::filesystem::permissions(file, GetParam().file);
+  std::filesystem::permissions(dir.path(), GetParam().folder);
+  RunUnprivileged([&] {
+    LogCapture log;
+    PreferencesStore store(file);
+    EXPECT_EQ(store.mode(), PreferencesStore::Mode::ReadOnly);
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_EQ(store.GetString("PLAYER_DATA"), R"({"heropieces":40})");
+    EXPECT_FALSE(store.SetInt("coins", 6));
+    EXPECT_FALSE(store.DeleteKey("coins"));
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    ASSERT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Lines());
+    EXPECT_NE(log.Lines()[0].find("open read-only"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("will not be kept"), std::string::npos) << log.Lines()[0];
+  });
+  std::filesystem::permissions(
+      dir.path(), perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
+  std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+  PreferencesStore store(file);
+  EXPECT_EQ(store.mode(), PreferencesStore::Mode::File);
+  EXPECT_EQ(store.GetInt("coins"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PreferencesStore, PreferencesStoreReadOnly,
+    ::testing::Values(ReadOnlyCase{"ReadOnlyFolder",
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                       std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                       std::filesystem::perms::others_read},
+                      ReadOnlyCase{"ReadOnlyFile", std::filesystem::perms::all,
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::others_read}),
+    [](const ::testing::TestParamInfo<ReadOnlyCase>& c) { return std::string(c.param.name); });
+
+TEST(PreferencesStore, ReadOnlyAccessReadsAStoreAndChangesNothing) {
+  ScratchDirectory dir;
+  const auto file = dir / "prefs.db";
+  {
+    PreferencesStore store(file);
+    ASSERT_TRUE(store.SetInt("coins", 5));
+  }
+  const std::string bytes = ScratchDirectory::Read(file);
+  {
+    PreferencesStore store(file, PreferencesStore::Access::ReadOnly);
+    EXPECT_EQ(store.mode(), PreferencesStore::Mode::ReadOnly);
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_FALSE(store.SetInt("coins", 6));
+  }
+  EXPECT_TRUE(ScratchDirectory::Read(file) == bytes);
+  EXPECT_EQ(Snapshot(dir.path()).size(), 1u);
+  EXPECT_EQ(PreferencesStore(file).GetInt("coins"), 5);
+}
+
+TEST_P(PreferencesStoreBadFile, ReadOnlyAccessLeavesItClosedAndUntouched) {
+  ScratchDirectory dir;
+  const auto file = dir / "prefs.db";
+  GetParam().make(dir, file);
+  const auto before = Snapshot(dir.path());
+  {
+    LogCapture log;
+    PreferencesStore store(file, PreferencesStore::Access::ReadOnly);
+    EXPECT_EQ(store.mode(), PreferencesStore::Mode::Closed);
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_FALSE(store.SetInt("k", 1));
+    EXPECT_TRUE(log.Contains(file.string())) << ::testing::PrintToString(log.Lines());
+  }
+  EXPECT_TRUE(Snapshot(dir.path()) == before);
+}
+
+TEST(PreferencesStore, ReadOnlyAccessFindsNoStoreWhereThereIsNone) {
+  ScratchDirectory dir;
+  for (const auto& file : {dir / "prefs.db", dir / "missing" / "prefs.db", dir.path()}) {
+    SCOPED_TRACE(file);
+    dir.Write("empty.db", "");
+    const auto before = Snapshot(dir.path());
+    LogCapture log;
+    PreferencesStore store(file, PreferencesStore::Access::ReadOnly);
+    EXPECT_EQ(store.mode(), PreferencesStore::Mode::Closed);
+    EXPECT_EQ(log.Count("no store there"), 1) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(Snapshot(dir.path()) == before);
+  }
+  LogCapture log;
+  EXPECT_EQ(PreferencesStore(dir / "empty.db", PreferencesStore::Access::ReadOnly).mode(),
+            PreferencesStore::Mode::Closed);
+  EXPECT_TRUE(log.Contains("holds no preferences yet")) << ::testing::PrintToString(log.Lines());
+  EXPECT_EQ(ScratchDirectory::Read(dir / "empty.db"), "");
+}
+
+// ---- The main file alone
+
+// A copy of the main file without its "-wal": what a backup of prefs.db alone would hold.
+std::vector<PreferenceEntry> EntriesOfMainFileAlone(const ScratchDirectory& dir, const std::filesystem::path& file) {
+  std::filesystem::copy_file(file, dir / "alone.db", std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove(dir / "alone.db-wal");
+  std::filesystem::remove(dir / "alone.db-shm");
+  return PreferencesStore(dir / "alone.db").Entries();
+}
+
+TEST(PreferencesStore, FlushAndACleanCloseLeaveEverythingInTheMainFile) {
+  ScratchDirectory dir;
+  const auto file = dir / "prefs.db";
+  const std::vector<PreferenceEntry> day{{"run", std::string(5000, 'r')}};
+  PreferencesStore store(file);
+  ASSERT_TRUE(store.SetString("run", std::string(5000, 'r')));
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(EntriesOfMainFileAlone(dir, file), day);
+
+  // Another connection keeps the file open, so SQLite itself does not checkpoint at close.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  {
+    PreferencesStore writer(file);
+    ASSERT_TRUE(writer.SetInt("profile", 7));
+  }
+  EXPECT_EQ(EntriesOfMainFileAlone(dir, file), (std::vector<PreferenceEntry>{{"profile", std::int64_t{7}}, day[0]}));
+  sqlite3_close(other);
+}
+
+TEST(PreferencesStore, CopyBesideIsAWholeStoreUnderAFreshName) {
+  ScratchDirectory dir;
+  const auto file = dir / "prefs.db";
+  PreferencesStore store(file);
+  ASSERT_TRUE(store.SetInt("coins", 5));
+  ASSERT_TRUE(store.SetString("profile", "{}"));
+  const std::filesystem::path first = store.CopyBeside("before-import");
+  const std::filesystem::path second = store.CopyBeside("before-import");
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(first, second);
+  const std::string prefix = "prefs.db.before-import-";
+  ASSERT_TRUE(first.filename().string().starts_with(prefix)) << first;
+  EXPECT_TRUE(IsTimestamp(first.filename().string().substr(prefix.size()))) << first;
+  ASSERT_TRUE(store.SetInt("coins", 6));
+  EXPECT_EQ(PreferencesStore(first).Entries(),
+            (std::vector<PreferenceEntry>{{"coins", std::int64_t{5}}, {"profile", std::string("{}")}}));
+
+  LogCapture log;
+  EXPECT_TRUE(PreferencesStore(PreferencesStore::kInMemory).CopyBeside("x").empty());
+  EXPECT_TRUE(log.Contains("no file to copy"));
 }
