@@ -19,6 +19,7 @@
 #include "presentation/AudioSourcePoolingObj.h"
 #include "core/GameAssets.h"
 #include "core/common/GamePrefs.h"
+#include "engine/base/Escape.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferencesStore.h"
@@ -64,15 +65,14 @@ App::~App() {
 
 void App::OpenProfile() {
   if (paths_.profileFile.empty()) return;
+  // A store it cannot write says so itself, once.
   prefs_ = std::make_unique<engine::PreferencesStore>(paths_.profileFile);
-  if (prefs_->mode() != engine::PreferencesStore::Mode::File)
-    Log::Warning("profile: {} is not writable; progress will not be kept", paths_.profileFile.string());
   SetGamePrefs(prefs_.get());
   if (paths_.newProfileFile.empty())
-    Log::Info("profile: {}", paths_.profileFile.string());
+    Log::Info("profile: {}", engine::Escaped(paths_.profileFile.string()));
   else
     Log::Info("profile: {}, where earlier versions kept it ({} is used once nothing is left there)",
-              paths_.profileFile.string(), paths_.newProfileFile.string());
+              engine::Escaped(paths_.profileFile.string()), engine::Escaped(paths_.newProfileFile.string()));
 }
 
 bool App::InitVideo() {

@@ -1,5 +1,8 @@
 #include "player/Player.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "combat/pooling/ObjectPooler.h"
@@ -73,7 +76,9 @@ void Player::TakeDamage(float value) {
 }
 
 void Player::AddHeroPiece(int val) {
-  playerData_.heropieces = std::max(0, playerData_.heropieces + val);
+  // In 64 bits, then into [0, int max]: a big banked run must never wrap the total to 0.
+  playerData_.heropieces = static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{playerData_.heropieces} + val, 0, std::numeric_limits<int>::max()));
   SaveData();
   scene().events().Emit(Constant::ON_HERO_PIECE_CHANGE);
 }

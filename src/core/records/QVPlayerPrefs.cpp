@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <variant>
 #include <utility>
 
 #include "core/common/GamePrefs.h"
+#include "engine/base/Escape.h"
 #include "engine/base/Log.h"
 #include "engine/storage/PreferencesStore.h"
 
@@ -30,10 +33,14 @@ int QVPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 bool QVPlayerPrefs::SetInt(std::string_view key, int value) { return Flushed(GamePrefs().SetInt(key, value)); }
 
 bool QVPlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
-  return GamePrefs().GetInt(key, defaultValue ? 1 : 0) != 0;
+  std::optional<engine::PreferenceValue> value = GamePrefs().Get(key);
+  if (!value) return defaultValue;
+  if (const bool* flag = std::get_if<bool>(&*value)) return *flag;
+  if (const std::int64_t* number = std::get_if<std::int64_t>(&*value)) return *number != 0;
+  return defaultValue;
 }
 
-bool QVPlayerPrefs::SetBool(std::string_view key, bool value) { return SetInt(key, value ? 1 : 0); }
+bool QVPlayerPrefs::SetBool(std::string_view key, bool value) { return Flushed(GamePrefs().SetBool(key, value)); }
 
 std::string QVPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   return GamePrefs().GetString(key, defaultValue);
@@ -51,7 +58,8 @@ float QVPlayerPrefs::GetFloat(std::string_view key) {
   float value = 0.0f;
   auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (number.empty() || ec != std::errc{} || end != number.data() + number.size()) {
-    engine::Log::Warning("QVPlayerPrefs: \"{}\" holds \"{}\", not a number; read as 0", key, text);
+    engine::Log::Warning("QVPlayerPrefs: {} holds {}, not a number; read as 0", engine::Quoted(key),
+                         engine::Quoted(text));
     return 0.0f;
   }
   return value;

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/Escape.h"
 #include "engine/data/JsonReader.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PreferencesStore.h"
@@ -67,7 +68,7 @@ void ReadJson(engine::JsonReader& r, Document& doc) {
   std::set<std::string_view> seen;
   for (const EntryRecord& record : records) {
     if (!seen.insert(record.entry.key).second)
-      r.ExpectedAt("entries", fmt::format("each key once (\"{}\" appears twice)", record.entry.key));
+      r.ExpectedAt("entries", fmt::format("each key once ({} appears twice)", engine::Quoted(record.entry.key)));
   }
   doc.entries.reserve(records.size());
   for (EntryRecord& record : records) doc.entries.push_back(std::move(record.entry));
@@ -77,47 +78,24 @@ engine::Json ValueToJson(const engine::PreferenceValue& value) {
   return std::visit([](const auto& v) { return engine::Json(v); }, value);
 }
 
-engine::Result<std::string> ReadFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
-  if (ec) return engine::Failure{fmt::format("{}: cannot be read: {}", path.string(), ec.message())};
-  if (size > kSaveExportMaxBytes)
-    return engine::Failure{
-        fmt::format("{}: {} bytes, more than a save export may hold ({})", path.string(), size, kSaveExportMaxBytes)};
-  std::ifstream in(path, std::ios::binary);
-  std::string text(static_cast<size_t>(size), '\0');
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
-    return engine::Failure{fmt::format("{}: cannot be read", path.string())};
-  return text;
+bool HasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+// The entry as the document holds it, or null when JSON cannot hold it (text that is not
+// UTF-8) or import would refuse it (a NUL).
+engine::Json EntryToJson(const engine::PreferenceEntry& e) {
+  const std::string* text = std::get_if<std::string>(&e.value);
+  if (HasNul(e.key) || (text && HasNul(*text))) return nullptr;
+  engine::Json entry = {{"key", e.key}, {"type", kTypes[e.value.index()]}, {"value", ValueToJson(e.value)}};
+  try {
+    (void)entry.dump();
+  } catch (const engine::Json::exception&) {
+    return nullptr;
+  }
+  return entry;
 }
 
-}  // namespace
-
-engine::Result<std::size_t> ExportSave(const engine::PreferencesStore& store, const std::filesystem::path& path) {
-  std::vector<engine::PreferenceEntry> entries = store.Entries();
-  engine::Json list = engine::Json::array();
-  for (const engine::PreferenceEntry& e : entries)
-    list.push_back({{"key", e.key}, {"type", kTypes[e.value.index()]}, {"value", ValueToJson(e.value)}});
-  engine::Json doc = {{"format", kFormat}, {"version", kVersion}, {"entries", std::move(list)}};
-
-  std::string text;
-  try {
-    text = doc.dump(1, '\t');
-  } catch (const engine::Json::exception&) {
-    // Only text that is not UTF-8 fails to dump; name the first key that holds such text.
-    for (const engine::PreferenceEntry& e : entries) {
-      try {
-        (void)engine::Json(e.key).dump();
-        (void)ValueToJson(e.value).dump();
-      } catch (const engine::Json::exception&) {
-        return engine::Failure{fmt::format("{}: not written: the store's entry \"{}\" holds text that is not UTF-8",
-                                           path.string(), e.key)};
-      }
-    }
-    return engine::Failure{fmt::format("{}: not written: the store could not be written as JSON", path.string())};
-  }
-  text += '\n';
-
+// The whole text to `path`, through a temporary file renamed over it.
+engine::Result<void> WriteWhole(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::path temp = path;
   temp += fmt::format(".tmp-{}", ::getpid());
   {
@@ -127,7 +105,7 @@ engine::Result<std::size_t> ExportSave(const engine::PreferencesStore& store, co
     if (!out) {
       std::error_code ignored;
       std::filesystem::remove(temp, ignored);
-      return engine::Failure{fmt::format("{}: cannot be written", temp.string())};
+      return engine::Failure{fmt::format("{}: cannot be written", engine::Escaped(temp.string()))};
     }
   }
   std::error_code ec;
@@ -135,12 +113,54 @@ engine::Result<std::size_t> ExportSave(const engine::PreferencesStore& store, co
   if (ec) {
     std::error_code ignored;
     std::filesystem::remove(temp, ignored);
-    return engine::Failure{fmt::format("{}: cannot be written: {}", path.string(), ec.message())};
+    return engine::Failure{fmt::format("{}: cannot be written: {}", engine::Escaped(path.string()), ec.message())};
   }
-  return entries.size();
+  return {};
 }
 
-engine::Result<std::size_t> ImportSave(engine::PreferencesStore& store, const std::filesystem::path& path) {
+engine::Result<std::string> ReadFile(const std::filesystem::path& path) {
+  const std::string name = engine::Escaped(path.string());
+  std::error_code ec;
+  auto size = std::filesystem::file_size(path, ec);
+  if (ec) return engine::Failure{fmt::format("{}: cannot be read: {}", name, ec.message())};
+  if (size > kSaveExportMaxBytes)
+    return engine::Failure{
+        fmt::format("{}: {} bytes, more than a save export may hold ({})", name, size, kSaveExportMaxBytes)};
+  std::ifstream in(path, std::ios::binary);
+  std::string text(static_cast<size_t>(size), '\0');
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+    return engine::Failure{fmt::format("{}: cannot be read", name)};
+  return text;
+}
+
+}  // namespace
+
+engine::Result<std::size_t> ExportSave(const engine::PreferencesStore& store, const std::filesystem::path& path,
+                                       std::vector<std::string>* unreadableKeys) {
+  std::vector<std::string> unreadable;
+  std::vector<engine::PreferenceEntry> entries = store.Entries(&unreadable);
+  engine::Json list = engine::Json::array();
+  for (const engine::PreferenceEntry& e : entries) {
+    engine::Json entry = EntryToJson(e);
+    if (entry.is_null())
+      unreadable.push_back(e.key);
+    else
+      list.push_back(std::move(entry));
+  }
+  if (!unreadable.empty() && !unreadableKeys)
+    return engine::Failure{fmt::format("{}: not written: the store's entry {} holds what an export cannot (text "
+                                       "that is not UTF-8, a NUL, or a value that does not match its type)",
+                                       engine::Escaped(path.string()), engine::Quoted(unreadable.front()))};
+  const std::size_t written = list.size();
+  engine::Json doc = {{"format", kFormat}, {"version", kVersion}, {"entries", std::move(list)}};
+  engine::Result<void> saved = WriteWhole(path, doc.dump(1, '\t') + '\n');
+  if (!saved) return engine::Failure{saved.error()};
+  if (unreadableKeys) unreadableKeys->insert(unreadableKeys->end(), unreadable.begin(), unreadable.end());
+  return written;
+}
+
+engine::Result<std::size_t> ImportSave(engine::PreferencesStore& store, const std::filesystem::path& path,
+                                       std::filesystem::path* keptCopy) {
   engine::Result<std::string> text = ReadFile(path);
   if (!text) return engine::Failure{text.error()};
   engine::JsonReadOptions options;
@@ -148,8 +168,16 @@ engine::Result<std::size_t> ImportSave(engine::PreferencesStore& store, const st
   options.unknownKeys = engine::UnknownKeys::Refuse;
   engine::Result<Document> doc = engine::ReadJsonDocument<Document>(text.value(), path.string(), options);
   if (!doc) return engine::Failure{fmt::format("{}\nnot a gorvo save export; nothing changed", doc.error())};
+  if (store.mode() == engine::PreferencesStore::Mode::File) {
+    std::filesystem::path copy = store.CopyBeside("before-import");
+    if (copy.empty())
+      return engine::Failure{fmt::format("{}: the store could not be copied aside first; nothing changed",
+                                         engine::Escaped(store.path().string()))};
+    if (keptCopy) *keptCopy = std::move(copy);
+  }
   if (!store.ReplaceAll(doc->entries))
-    return engine::Failure{fmt::format("{}: the store refused the entries; nothing changed", path.string())};
+    return engine::Failure{
+        fmt::format("{}: the store refused the entries; nothing changed", engine::Escaped(path.string()))};
   return doc->entries.size();
 }
 

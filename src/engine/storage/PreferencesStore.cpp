@@ -101,6 +101,13 @@ std::optional<PreferenceValue> ReadValue(sqlite3_stmt* statement) {
   return std::nullopt;
 }
 
+// The value when it holds a T, else `fallback`.
+template <typename T>
+T ValueOr(std::optional<PreferenceValue> value, T fallback) {
+  T* held = value ? std::get_if<T>(&*value) : nullptr;
+  return held ? std::move(*held) : std::move(fallback);
+}
+
 bool IsFinite(const PreferenceValue& value) {
   const double* real = std::get_if<double>(&value);
   return !real || std::isfinite(*real);
@@ -212,7 +219,8 @@ void PreferencesStore::OpenForReading() {
   std::error_code ec;
   OpenResult result = OpenResult::Failed;
   if (!std::filesystem::is_regular_file(path_, ec))
-    Log::Error("Preferences store {}: no store there{}", name, ec ? " (" + ec.message() + ")" : std::string());
+    Log::Error("Preferences store {}: no store there{}", name,
+               ec && ec != std::errc::no_such_file_or_directory ? " (" + ec.message() + ")" : std::string());
   else if (!LooksLikeDatabase(path_))
     Log::Error("Preferences store {}: not a database file", name);
   else if ((result = OpenFile(true)) == OpenResult::NotWritable) {
@@ -413,28 +421,21 @@ bool PreferencesStore::Find(std::string_view key) const {
   return false;
 }
 
+std::optional<PreferenceValue> PreferencesStore::Get(std::string_view key) const {
+  ResetOnExit reset{select_};
+  return Find(key) ? ReadValue(select_) : std::nullopt;
+}
+
 std::int64_t PreferencesStore::GetInt(std::string_view key, std::int64_t fallback) const {
-  ResetOnExit reset{select_};
-  std::optional<PreferenceValue> v = Find(key) ? ReadValue(select_) : std::nullopt;
-  return v && std::holds_alternative<std::int64_t>(*v) ? std::get<std::int64_t>(*v) : fallback;
+  return ValueOr(Get(key), fallback);
 }
 
-bool PreferencesStore::GetBool(std::string_view key, bool fallback) const {
-  ResetOnExit reset{select_};
-  std::optional<PreferenceValue> v = Find(key) ? ReadValue(select_) : std::nullopt;
-  return v && std::holds_alternative<bool>(*v) ? std::get<bool>(*v) : fallback;
-}
+bool PreferencesStore::GetBool(std::string_view key, bool fallback) const { return ValueOr(Get(key), fallback); }
 
-double PreferencesStore::GetFloat(std::string_view key, double fallback) const {
-  ResetOnExit reset{select_};
-  std::optional<PreferenceValue> v = Find(key) ? ReadValue(select_) : std::nullopt;
-  return v && std::holds_alternative<double>(*v) ? std::get<double>(*v) : fallback;
-}
+double PreferencesStore::GetFloat(std::string_view key, double fallback) const { return ValueOr(Get(key), fallback); }
 
 std::string PreferencesStore::GetString(std::string_view key, std::string_view fallback) const {
-  ResetOnExit reset{select_};
-  std::optional<PreferenceValue> v = Find(key) ? ReadValue(select_) : std::nullopt;
-  return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(std::move(*v)) : std::string(fallback);
+  return ValueOr(Get(key), std::string(fallback));
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const {

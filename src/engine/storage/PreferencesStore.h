@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -56,6 +57,8 @@ class PreferencesStore {
   Mode mode() const { return mode_; }
   const std::filesystem::path& path() const { return path_; }
 
+  // The value under `key` with its stored type; nullopt when absent or not of its stated type.
+  std::optional<PreferenceValue> Get(std::string_view key) const;
   // Each returns `fallback` when the key is absent or holds another type.
   std::int64_t GetInt(std::string_view key, std::int64_t fallback = 0) const;
   bool GetBool(std::string_view key, bool fallback = false) const;

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "ScopedGamePrefs.h"
+#include "core/common/Constant.h"
+#include "core/common/GamePrefs.h"
 #include "engine/base/Log.h"
+#include "engine/storage/ScratchDirectory.h"
 
 namespace gorvo {
 namespace {
@@ -42,16 +48,21 @@ TEST_F(QVPlayerPrefsTest, FloatsAreWrittenAsInvariantTextThatReadsBackExactly) {
   EXPECT_EQ(prefs.store.GetString("f"), "0.5");
 }
 
-TEST_F(QVPlayerPrefsTest, BoolsAreStoredAsIntsAndAnyNonZeroIsTrue) {
+TEST_F(QVPlayerPrefsTest, BoolsAreStoredAsBooleansAndIntsStillRead) {
   QVPlayerPrefs::SetBool("b", true);
-  EXPECT_EQ(prefs.store.GetInt("b", -1), 1);
+  EXPECT_EQ(prefs.store.Get("b"), engine::PreferenceValue(true));
   QVPlayerPrefs::SetBool("b", false);
-  EXPECT_EQ(prefs.store.GetInt("b", -1), 0);
+  EXPECT_EQ(prefs.store.Get("b"), engine::PreferenceValue(false));
   EXPECT_FALSE(QVPlayerPrefs::GetBool("b", true));
   QVPlayerPrefs::SetInt("b", -7);
   EXPECT_TRUE(QVPlayerPrefs::GetBool("b"));
+  QVPlayerPrefs::SetInt("b", 0);
+  EXPECT_FALSE(QVPlayerPrefs::GetBool("b", true));
+  prefs.store.SetString("b", "1");
+  EXPECT_FALSE(QVPlayerPrefs::GetBool("b"));
   EXPECT_TRUE(QVPlayerPrefs::GetBool("absent", true));
-  EXPECT_EQ(QVPlayerPrefs::GetInt("b"), -7);
+  QVPlayerPrefs::SetInt("i", -7);
+  EXPECT_EQ(QVPlayerPrefs::GetInt("i"), -7);
   EXPECT_EQ(QVPlayerPrefs::GetInt("absent", 4), 4);
 
   prefs.store.SetInt("wide", std::int64_t{1} << 40);  // not an int: the default
@@ -59,6 +70,46 @@ TEST_F(QVPlayerPrefsTest, BoolsAreStoredAsIntsAndAnyNonZeroIsTrue) {
   QVPlayerPrefs::SetString("s", "text");
   EXPECT_EQ(QVPlayerPrefs::GetString("s"), "text");
   EXPECT_EQ(QVPlayerPrefs::GetString("absent", "none"), "none");
+}
+
+// The consent flags are written by start-up (the store directly) and by the consent popup and
+// the ad integration (this wrapper), and read by all three: every pair must agree, and keep
+// agreeing once the store has been closed and opened again.
+TEST(ConsentKeys, ReadBackAsGivenThroughEveryWriterAndReaderAfterReopening) {
+  using Writer = void (*)(engine::PreferencesStore&, const std::string&, bool);
+  using Reader = bool (*)(const engine::PreferencesStore&, const std::string&, bool fallback);
+  const std::pair<const char*, Writer> writers[] = {
+      {"store", [](engine::PreferencesStore& s, const std::string& k, bool v) { ASSERT_TRUE(s.SetBool(k, v)); }},
+      {"QVPlayerPrefs", [](engine::PreferencesStore&, const std::string& k, bool v) {
+         ASSERT_TRUE(QVPlayerPrefs::SetBool(k, v));
+       }}};
+  const std::pair<const char*, Reader> readers[] = {
+      {"store", [](const engine::PreferencesStore& s, const std::string& k, bool f) { return s.GetBool(k, f); }},
+      {"QVPlayerPrefs", [](const engine::PreferencesStore&, const std::string& k, bool f) {
+         return QVPlayerPrefs::GetBool(k, f);
+       }},
+      {"ACTIVE_CONSENT", [](const engine::PreferencesStore& s, const std::string& k, bool f) {
+         // Reads CONSENT_SETUP only, with its own default (true).
+         return k == Constant::CONSENT_SETUP() ? Constant::ACTIVE_CONSENT(s) : s.GetBool(k, f);
+       }}};
+  engine::testing::ScratchDirectory dir;
+  for (const std::string& key : {Constant::GDPR_SHOWED(), Constant::CONSENT_SETUP()})
+    for (const auto& [writerName, write] : writers)
+      for (bool given : {false, true}) {
+        SCOPED_TRACE(key + " written " + (given ? "true" : "false") + " by " + writerName);
+        const auto file = dir / "prefs.db";
+        std::filesystem::remove(file);
+        {
+          engine::PreferencesStore store(file);
+          SetGamePrefs(&store);
+          write(store, key, given);
+          SetGamePrefs(nullptr);
+        }
+        engine::PreferencesStore reopened(file);
+        SetGamePrefs(&reopened);
+        for (const auto& [readerName, read] : readers) EXPECT_EQ(read(reopened, key, !given), given) << readerName;
+        SetGamePrefs(nullptr);
+      }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "core/records/SaveTransfer.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <limits>
 
+#include "engine/base/Escape.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/storage/ScratchDirectory.h"
 
@@ -59,14 +61,81 @@ TEST_F(SaveTransferTest, ExportReplacesAnEarlierFileWhole) {
   EXPECT_NE(nowhere.error().find("missing"), std::string::npos) << nowhere.error();
 }
 
-TEST_F(SaveTransferTest, ExportRefusesTextThatIsNotUtf8AndKeepsTheEarlierFile) {
-  dir.Write("save.json", "earlier");
-  store.SetString("fine", "ok");
-  store.SetString("broken", "\xff\xfe");
-  engine::Result<size_t> exported = ExportSave(store, dir / "save.json");
-  ASSERT_FALSE(exported.ok());
-  EXPECT_NE(exported.error().find("\"broken\" holds text that is not UTF-8"), std::string::npos) << exported.error();
-  EXPECT_EQ(engine::testing::ScratchDirectory::Read(dir / "save.json"), "earlier");
+// Ways a stored entry can be beyond what an export holds; `put` stores it in a file store.
+struct UnreadableCase {
+  const char* label;
+  std::string key;
+  void (*put)(engine::PreferencesStore&, const std::filesystem::path&, const std::string& key);
+};
+
+const UnreadableCase kUnreadable[] = {
+    {"text not UTF-8", "broken", [](auto& s, auto&, const std::string& k) { s.SetString(k, "\xff\xfe"); }},
+    {"key not UTF-8", "bad\xc3", [](auto& s, auto&, const std::string& k) { s.SetInt(k, 1); }},
+    {"NUL in text", "nul", [](auto& s, auto&, const std::string& k) { s.SetString(k, std::string("a\0b", 3)); }},
+    {"NUL in key", std::string("k\0y", 3), [](auto& s, auto&, const std::string& k) { s.SetBool(k, true); }},
+    {"value not of its type", "typed",
+     [](auto&, auto& file, const std::string& k) {
+       sqlite3* db = nullptr;
+       ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+       const std::string sql = "INSERT INTO prefs VALUES ('" + k + "', 'boolean', 7)";
+       EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+       sqlite3_close(db);
+     }},
+};
+
+TEST_F(SaveTransferTest, ExportWritesEveryReadableEntryAndNamesTheRest) {
+  for (const UnreadableCase& c : kUnreadable) {
+    SCOPED_TRACE(c.label);
+    engine::testing::ScratchDirectory scratch;
+    const auto file = scratch / "prefs.db";
+    const std::vector<PreferenceEntry> good{{"a", std::int64_t{1}}, {"z", std::string("ok")}};
+    {
+      engine::PreferencesStore fileStore(file);
+      ASSERT_TRUE(fileStore.ReplaceAll(good));
+      c.put(fileStore, file, c.key);
+    }
+    engine::PreferencesStore fileStore(file, engine::PreferencesStore::Access::ReadOnly);
+
+    // Asked for all or nothing: nothing, and the earlier file stays.
+    scratch.Write("save.json", "earlier");
+    engine::Result<size_t> whole = ExportSave(fileStore, scratch / "save.json");
+    ASSERT_FALSE(whole.ok());
+    EXPECT_NE(whole.error().find(engine::Quoted(c.key)), std::string::npos) << whole.error();
+    EXPECT_EQ(engine::testing::ScratchDirectory::Read(scratch / "save.json"), "earlier");
+
+    std::vector<std::string> unreadable;
+    engine::Result<size_t> partial = ExportSave(fileStore, scratch / "save.json", &unreadable);
+    ASSERT_TRUE(partial.ok()) << partial.error();
+    EXPECT_EQ(partial.value(), good.size());
+    EXPECT_EQ(unreadable, std::vector<std::string>{c.key});
+    engine::PreferencesStore other{Memory()};
+    ASSERT_TRUE(ImportSave(other, scratch / "save.json").ok());
+    EXPECT_EQ(other.Entries(), good);
+  }
+}
+
+TEST_F(SaveTransferTest, ImportKeepsTheStoreAsItWasBesideItFirst) {
+  const auto file = dir / "prefs.db";
+  const std::vector<PreferenceEntry> before{{"PLAYER_DATA", std::string(R"({"heropieces":700})")}};
+  engine::PreferencesStore target(file);
+  ASSERT_TRUE(target.ReplaceAll(before));
+  store.SetInt("from elsewhere", 3);
+  ASSERT_TRUE(ExportSave(store, dir / "save.json").ok());
+
+  // A refused document changes nothing and keeps no copy.
+  dir.Write("bad.json", "{}");
+  std::filesystem::path kept;
+  ASSERT_FALSE(ImportSave(target, dir / "bad.json", &kept).ok());
+  EXPECT_TRUE(kept.empty());
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_FALSE(e.path().filename().string().starts_with("prefs.db.before-import")) << e.path();
+
+  ASSERT_TRUE(ImportSave(target, dir / "save.json", &kept).ok());
+  EXPECT_EQ(target.Entries(), store.Entries());
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.parent_path(), dir.path());
+  EXPECT_TRUE(kept.filename().string().starts_with("prefs.db.before-import-")) << kept;
+  EXPECT_EQ(engine::PreferencesStore(kept).Entries(), before);
 }
 
 TEST_F(SaveTransferTest, RefusesWhatIsNotAnExportAndChangesNothing) {
