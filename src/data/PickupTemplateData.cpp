@@ -5,6 +5,7 @@
 
 #include "data/DataSprite.h"
 #include "data/TableReading.h"
+#include "engine/base/Escape.h"
 #include "engine/data/JsonReader.h"
 #include "engine/data/TableLoader.h"
 #include "engine/render/SortingLayers.h"
@@ -150,8 +151,8 @@ void ReadJson(JsonReader& r, PickupTemplateTable& table) {
     if (pickup->fxChestExplose.empty()) continue;
     const auto effect = table.templates.find(pickup->fxChestExplose);
     if (effect == table.templates.end() || !std::holds_alternative<EffectDef>(effect->second.values))
-      r.ExpectedAt("templates",
-                   fmt::format("the effect '{}' that {}'s fxChestExplose names", pickup->fxChestExplose, key));
+      r.ExpectedAt("templates", fmt::format("the effect '{}' that {}'s fxChestExplose names",
+                                            engine::Escaped(pickup->fxChestExplose), engine::Escaped(key)));
   }
 }
 
@@ -248,7 +249,7 @@ engine::Result<void> CheckCatalogueTemplates(const PickupTemplateTable& table, c
     }
     errors +=
         fmt::format("{}{}: /templates: expected '{}' of class {} (data/sprites.json: /{} names it)",
-                    errors.empty() ? "" : "\n", PickupTemplateTable::kFile, key, engine::EnumName(use.kind), use.field);
+                    errors.empty() ? "" : "\n", PickupTemplateTable::kFile, engine::Escaped(key), engine::EnumName(use.kind), use.field);
   }
   if (errors.empty()) return {};
   return engine::Failure{errors};

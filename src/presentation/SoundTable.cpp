@@ -1,6 +1,7 @@
 #include "presentation/SoundTable.h"
 
 #include "engine/audio/AudioClipRegistry.h"
+#include "engine/base/Escape.h"
 #include "engine/data/JsonReader.h"
 #include "engine/data/TableLoader.h"
 #include "presentation/SoundManager.h"
@@ -11,7 +12,8 @@ namespace {
 bool IsClip(const engine::AudioClipRegistry& clips, const std::string& name) { return clips.Find(name) != nullptr; }
 
 std::string NotAClip(const std::string& name) {
-  return fmt::format("the name of a sound in sounds/ (such as \"ui_click\" or \"music/home\"), not \"{}\"", name);
+  return fmt::format("the name of a sound in sounds/ (such as \"ui_click\" or \"music/home\"), not {}",
+                     engine::Quoted(name));
 }
 
 void ReadTable(engine::JsonReader& r, SoundTable& table, const engine::AudioClipRegistry& clips) {
@@ -44,7 +46,7 @@ engine::Result<SoundTable> ReadSoundTable(std::string_view text, std::string_vie
 engine::Result<SoundTable> LoadSoundTable(const std::filesystem::path& assetsDir,
                                           const engine::AudioClipRegistry& clips) {
   engine::Result<std::string> text = engine::ReadTextFile(assetsDir / SoundTable::kFile, engine::kTableMaxBytes);
-  if (!text) return engine::Failure{fmt::format("{}: {}", SoundTable::kFile, text.error())};
+  if (!text) return engine::Failure{engine::LocatedMessage(SoundTable::kFile, {}, text.error())};
   return ReadSoundTable(text.value(), SoundTable::kFile, clips);
 }
 

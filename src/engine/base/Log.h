@@ -12,7 +12,8 @@ namespace gorvo::engine {
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 
 // The debug log. Lines below the threshold are dropped before formatting. The default sink
-// writes to stderr; the front end installs its own (file + console).
+// writes to stderr; the front end installs its own (file + console). Every line reaches the
+// sink with its control characters escaped (engine/base/Escape.h), its line breaks kept.
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Escape.h"
 #include "engine/data/JsonReader.h"
 #include "engine/data/TableLoader.h"
 
@@ -28,7 +29,7 @@ void CheckNames(const std::vector<std::string>& names, JsonErrors& errors) {
       errors.Add(at, "expected a non-empty layer name");
     else if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
              names.begin() + static_cast<std::ptrdiff_t>(i))
-      errors.Add(at, fmt::format("expected a layer name not listed before, not \"{}\" again", names[i]));
+      errors.Add(at, fmt::format("expected a layer name not listed before, not {} again", Quoted(names[i])));
   }
 }
 
@@ -38,7 +39,7 @@ void ApplyCollisions(const std::map<std::string, std::vector<std::string>>& coll
     const std::string at = PointerTo("/collisions", name);
     const int layer = table.NameToLayer(name);
     if (layer < 0) {
-      errors.Add(at, fmt::format("expected a key that is a layer named in /layers, not \"{}\"", name));
+      errors.Add(at, fmt::format("expected a key that is a layer named in /layers, not {}", Quoted(name)));
       continue;
     }
     for (size_t i = 0; i < partners.size(); ++i) {
@@ -46,9 +47,9 @@ void ApplyCollisions(const std::map<std::string, std::vector<std::string>>& coll
       const auto before = partners.begin() + static_cast<std::ptrdiff_t>(i);
       if (other < 0)
         errors.Add(PointerTo(at, std::to_string(i)),
-                   fmt::format("expected a layer named in /layers, not \"{}\"", partners[i]));
+                   fmt::format("expected a layer named in /layers, not {}", Quoted(partners[i])));
       else if (std::find(partners.begin(), before, partners[i]) != before)
-        errors.Add(PointerTo(at, std::to_string(i)), fmt::format("expected \"{}\" only once", partners[i]));
+        errors.Add(PointerTo(at, std::to_string(i)), fmt::format("expected {} only once", Quoted(partners[i])));
       else
         table.SetCollision(layer, other, true);
     }
@@ -59,7 +60,7 @@ void ApplyCollisions(const std::map<std::string, std::vector<std::string>>& coll
 
 Result<PhysicsLayers> ParsePhysicsLayers(std::string_view text, std::string_view source) {
   Result<Json> parsed = ParseStrictJson(text, {kTableMaxBytes, 8});
-  if (!parsed) return Failure{fmt::format("{}: {}", source, parsed.error())};
+  if (!parsed) return Failure{LocatedMessage(source, {}, parsed.error())};
   JsonErrors errors(std::string(source), UnknownKeys::Refuse);
   JsonReader root(parsed.value(), errors);
   std::vector<std::string> names;
@@ -78,7 +79,7 @@ Result<PhysicsLayers> ParsePhysicsLayers(std::string_view text, std::string_view
 
 Result<PhysicsLayers> LoadPhysicsLayers(const std::filesystem::path& assetsDir, std::string_view relativePath) {
   Result<std::string> text = ReadTextFile(assetsDir / relativePath, kTableMaxBytes);
-  if (!text) return Failure{fmt::format("{}: {}", relativePath, text.error())};
+  if (!text) return Failure{LocatedMessage(relativePath, {}, text.error())};
   return ParsePhysicsLayers(text.value(), relativePath);
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
+
 namespace gorvo::engine {
 namespace {
 
@@ -53,6 +55,14 @@ TEST(Escape, NothingUnsafeSurvivesAnyByte) {
     const std::string out = Escaped(std::string(1, static_cast<char>(b)) + "x");
     for (unsigned char c : out) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "byte " << b << " gave " << out;
   }
+}
+
+TEST(Escape, EveryLogLineReachesTheSinkEscapedWithItsLineBreaksKept) {
+  LogCapture log;
+  const std::string key = "\x1b]0;owned\x07\xff";
+  Log::Error("Save {} could not be read\nsecond line\ttab", key);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0], "Save \\u001B]0;owned\\u0007\\xFF could not be read\nsecond line\\ttab");
 }
 
 }  // namespace

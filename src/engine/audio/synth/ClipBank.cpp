@@ -27,14 +27,14 @@ void LoadAll(const std::filesystem::path& assetsDir, std::string_view folder, st
              std::vector<ClipBank::Entry>& entries, std::vector<std::string>& errors) {
   Result<std::vector<std::filesystem::path>> files = JsonFilesIn(assetsDir / folder);
   if (!files) {
-    errors.push_back(fmt::format("{}: {}", folder, files.error()));
+    errors.push_back(LocatedMessage(folder, {}, files.error()));
     return;
   }
   for (const std::filesystem::path& file : files.value()) {
     const std::string relative = fmt::format("{}/{}", folder, file.filename().string());
     Result<std::string> text = ReadTextFile(file, kTableMaxBytes);
     if (!text) {
-      errors.push_back(fmt::format("{}: {}", relative, text.error()));
+      errors.push_back(LocatedMessage(relative, {}, text.error()));
       continue;
     }
     Result<Sound> sound = read(text.value(), relative);

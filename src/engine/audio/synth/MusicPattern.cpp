@@ -5,6 +5,7 @@
 
 #include "engine/audio/synth/SynthClip.h"
 #include "engine/audio/synth/VoiceRenderer.h"
+#include "engine/base/Escape.h"
 #include "engine/data/JsonReader.h"
 
 namespace gorvo::engine {
@@ -65,8 +66,8 @@ bool ParseBar(const MusicPattern& p, std::string_view text, const std::string& p
     Step step;
     if (!ParseStep(token, step)) {
       errors.Add(pointer, fmt::format("expected steps that are notes (\"C4\", \"F#3\"), chords (\"A3+C4+E4\"), "
-                                      "\"x\", \".\" or \"-\", not \"{}\" (step {})",
-                                      token, steps.size() + 1));
+                                      "\"x\", \".\" or \"-\", not {} (step {})",
+                                      Quoted(token), steps.size() + 1));
       return false;
     }
     steps.push_back(std::move(step));
@@ -85,9 +86,9 @@ void ParseTrack(const MusicPattern& p, size_t index, MusicTrack& track, JsonErro
   const auto instrument = p.instruments.find(track.instrument);
   if (instrument == p.instruments.end()) {
     std::string names;
-    for (const auto& [name, unused] : p.instruments) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    for (const auto& [name, unused] : p.instruments) names += (names.empty() ? "" : ", ") + Quoted(name);
     errors.Add(PointerTo(index, "instrument"),
-               fmt::format("expected one of the instruments {}, not \"{}\"", names, track.instrument));
+               fmt::format("expected one of the instruments {}, not {}", names, Quoted(track.instrument)));
     return;
   }
   std::vector<std::vector<Step>> bars(track.bars.size());

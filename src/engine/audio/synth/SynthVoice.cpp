@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/synth/Pcm.h"
+#include "engine/base/Escape.h"
 #include "engine/data/JsonReader.h"
 
 namespace gorvo::engine {
@@ -32,7 +33,7 @@ void ReadVoiceFields(JsonReader& r, SynthVoice& voice) {
       if (auto f = NoteFrequency(note))
         voice.frequency = *f;
       else
-        r.ExpectedAt("note", fmt::format("a note such as \"A4\", \"C#5\" or \"Bb2\", not \"{}\"", note));
+        r.ExpectedAt("note", fmt::format("a note such as \"A4\", \"C#5\" or \"Bb2\", not {}", Quoted(note)));
     }
   } else {
     r.Field("frequency", voice.frequency, Rule{.min = 0, .max = maxFrequency, .minExclusive = true});
