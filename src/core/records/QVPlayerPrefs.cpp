@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <variant>
 #include <utility>
+#include <variant>
 
 #include "core/common/GamePrefs.h"
 #include "engine/base/Escape.h"

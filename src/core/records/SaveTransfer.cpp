@@ -148,9 +148,10 @@ engine::Result<std::size_t> ExportSave(const engine::PreferencesStore& store, co
       list.push_back(std::move(entry));
   }
   if (!unreadable.empty() && !unreadableKeys)
-    return engine::Failure{fmt::format("{}: not written: the store's entry {} holds what an export cannot (text "
-                                       "that is not UTF-8, a NUL, or a value that does not match its type)",
-                                       engine::Escaped(path.string()), engine::Quoted(unreadable.front()))};
+    return engine::Failure{
+        fmt::format("{}: not written: the store's entry {} holds what an export cannot (text "
+                    "that is not UTF-8, a NUL, or a value that does not match its type)",
+                    engine::Escaped(path.string()), engine::Quoted(unreadable.front()))};
   const std::size_t written = list.size();
   engine::Json doc = {{"format", kFormat}, {"version", kVersion}, {"entries", std::move(list)}};
   engine::Result<void> saved = WriteWhole(path, doc.dump(1, '\t') + '\n');

@@ -80,14 +80,12 @@ TEST(ConsentKeys, ReadBackAsGivenThroughEveryWriterAndReaderAfterReopening) {
   using Reader = bool (*)(const engine::PreferencesStore&, const std::string&, bool fallback);
   const std::pair<const char*, Writer> writers[] = {
       {"store", [](engine::PreferencesStore& s, const std::string& k, bool v) { ASSERT_TRUE(s.SetBool(k, v)); }},
-      {"QVPlayerPrefs", [](engine::PreferencesStore&, const std::string& k, bool v) {
-         ASSERT_TRUE(QVPlayerPrefs::SetBool(k, v));
-       }}};
+      {"QVPlayerPrefs",
+       [](engine::PreferencesStore&, const std::string& k, bool v) { ASSERT_TRUE(QVPlayerPrefs::SetBool(k, v)); }}};
   const std::pair<const char*, Reader> readers[] = {
       {"store", [](const engine::PreferencesStore& s, const std::string& k, bool f) { return s.GetBool(k, f); }},
-      {"QVPlayerPrefs", [](const engine::PreferencesStore&, const std::string& k, bool f) {
-         return QVPlayerPrefs::GetBool(k, f);
-       }},
+      {"QVPlayerPrefs",
+       [](const engine::PreferencesStore&, const std::string& k, bool f) { return QVPlayerPrefs::GetBool(k, f); }},
       {"ACTIVE_CONSENT", [](const engine::PreferencesStore& s, const std::string& k, bool f) {
          // Reads CONSENT_SETUP only, with its own default (true).
          return k == Constant::CONSENT_SETUP() ? Constant::ACTIVE_CONSENT(s) : s.GetBool(k, f);
