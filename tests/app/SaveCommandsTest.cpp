@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "core/SaveTransfer.h"
+#include "core/records/SaveTransfer.h"
 #include "engine/base/Log.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/storage/ScratchDirectory.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "GameFlowFixture.h"
-#include "core/SaveStorage.h"
+#include "core/records/SaveStorage.h"
 
 namespace gorvo::testing {
 namespace {
