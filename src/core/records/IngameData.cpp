@@ -170,12 +170,9 @@ engine::Json BuildingToJson(const BuildingConfig& b) {
   return {{"buildingType", static_cast<int>(b.buildingType)}, {"currentHp", b.currentHp}, {"maxHp", b.maxHp}};
 }
 
-}  // namespace
 
 // The ranges of the stored numbers (with the range of each field's type): a stored value
 // outside its range is clamped into it.
-namespace {
-
 constexpr engine::Rule kCount = engine::AtLeast(0);
 constexpr engine::Rule kHitPoints = engine::AtLeast(0);
 // The day about to start is currentWave + 1.
