@@ -170,7 +170,6 @@ engine::Json BuildingToJson(const BuildingConfig& b) {
   return {{"buildingType", static_cast<int>(b.buildingType)}, {"currentHp", b.currentHp}, {"maxHp", b.maxHp}};
 }
 
-
 // The ranges of the stored numbers (with the range of each field's type): a stored value
 // outside its range is clamped into it.
 constexpr engine::Rule kCount = engine::AtLeast(0);
