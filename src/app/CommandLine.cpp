@@ -115,10 +115,14 @@ Command ParseCommandLine(int argc, const char* const* argv, std::string_view ver
   CLI::App* save = cli.add_subcommand("save", "Back up or move the profile store");
   save->require_subcommand(1);
   save->fallthrough();  // --profile-dir may follow the subcommand
-  CLI::App* saveExport = save->add_subcommand("export", "Write every key and value of the profile store to FILE");
+  CLI::App* saveExport = save->add_subcommand(
+      "export",
+      "Write every key and value of the profile store to FILE; the store is only read. Exit 1: nothing written; "
+      "exit 3: written without the entries named on stderr, which could not be read");
   saveExport->add_option("FILE", command.saveFile, "The JSON document to write")->required();
   saveExport->fallthrough();
-  CLI::App* saveImport = save->add_subcommand("import", "Replace the profile store's contents with an exported FILE");
+  CLI::App* saveImport = save->add_subcommand(
+      "import", "Replace the profile store's contents with an exported FILE, keeping the store as it was beside it");
   saveImport->add_option("FILE", command.saveFile, "A document written by 'gorvo save export'")
       ->required()
       ->check(CLI::ExistingFile);
