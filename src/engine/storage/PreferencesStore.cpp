@@ -195,13 +195,9 @@ void PreferencesStore::OpenForWriting() {
   if (result == OpenResult::Ok) return;
 
   Close();
-  if (result == OpenResult::NotWritable && Taken(path_)) {
-    result = OpenFile(true);
-    if (result == OpenResult::NotWritable) {
-      Close();
-      result = OpenImmutable();
-    }
-    if (result == OpenResult::Ok) {
+  const bool exists = Taken(path_);
+  if (result == OpenResult::NotWritable && exists) {
+    if (OpenReadOnly() == OpenResult::Ok) {
       Log::Warning(
           "Preferences store {}: the file or its folder cannot be written, so it is open read-only: "
           "progress shows, but changes made now will not be kept",
@@ -210,7 +206,8 @@ void PreferencesStore::OpenForWriting() {
     }
     Close();
   }
-  Log::Error("Preferences store {}: unusable; keeping values in memory only", name);
+  Log::Error("Preferences store {}: {}; keeping values in memory only", name,
+             result == OpenResult::NotWritable && !exists ? "cannot be created in its folder" : "unusable");
   OpenMemory();
 }
 
@@ -223,10 +220,8 @@ void PreferencesStore::OpenForReading() {
                ec && ec != std::errc::no_such_file_or_directory ? " (" + ec.message() + ")" : std::string());
   else if (!LooksLikeDatabase(path_))
     Log::Error("Preferences store {}: not a database file", name);
-  else if ((result = OpenFile(true)) == OpenResult::NotWritable) {
-    Close();
-    result = OpenImmutable();
-  }
+  else
+    result = OpenReadOnly();
   if (result == OpenResult::Ok) return;
   if (result != OpenResult::Failed) Log::Error("Preferences store {}: not a readable preferences store", name);
   Close();
@@ -245,6 +240,13 @@ PreferencesStore::OpenResult PreferencesStore::OpenFile(bool readOnly) {
   // SQLite opens a write-protected file read-only without a word.
   if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) return OpenResult::NotWritable;
   return Prepare();
+}
+
+PreferencesStore::OpenResult PreferencesStore::OpenReadOnly() {
+  OpenResult result = OpenFile(true);
+  if (result != OpenResult::NotWritable) return result;
+  Close();
+  return OpenImmutable();
 }
 
 // Read-only in a folder where SQLite cannot add its "-shm" index: only as a file nothing changes,

@@ -101,6 +101,7 @@ class PreferencesStore {
   void OpenForWriting();
   void OpenForReading();
   OpenResult OpenFile(bool readOnly);
+  OpenResult OpenReadOnly();  // OpenFile(true), or OpenImmutable where the folder refuses "-shm"
   OpenResult OpenImmutable();
   OpenResult Prepare();
   void OpenMemory();
