@@ -4,8 +4,8 @@
 // is recorded as "file: /json/pointer: expected ..." and nothing is converted silently: an int
 // field refuses 1.9, true, "5" and anything outside its type's range; a float field refuses
 // booleans and strings. Under OutOfRange::Clamp (save records) a number outside its range is
-// clamped instead, with a warning line naming the field. Structs are read by an ADL-found `void ReadJson(JsonReader&,
-// T&)`:
+// clamped instead, with a warning line naming the field. Structs are read by an ADL-found
+// `void ReadJson(JsonReader&, T&)`:
 //
 //   void ReadJson(JsonReader& r, EnemyStats& s) {
 //     r.Required("Hp", s.Hp, Above(0));
