@@ -172,9 +172,7 @@ TEST_F(DataPlayerTest, ClampsNumbersOutOfRangeAndKeepsTheRest) {
     EXPECT_EQ(c.field(read.value()), c.expected);
     EXPECT_EQ(read->maxLevelReach, 24);
     EXPECT_TRUE(read->IsPlayTut);
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("profile: /"), std::string::npos) << log.Lines()[0];
-    EXPECT_NE(log.Lines()[0].find("clamped to"), std::string::npos) << log.Lines()[0];
+    testing::ExpectOneClampLine(log, "profile");
   }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Log.h"
 
 namespace gorvo::testing {
 
@@ -54,6 +58,13 @@ inline std::vector<ClampCase> OutOfRangeCountCases() {
       {"negative", "-1", 0},
       {"exponent below int", "-3e9", 0},
   };
+}
+
+// A clamped value gives exactly one warning, naming the record (`source`) and the field.
+inline void ExpectOneClampLine(const engine::LogCapture& log, std::string_view source) {
+  ASSERT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Lines());
+  EXPECT_EQ(log.Lines()[0].rfind(std::string(source) + ": /", 0), 0u) << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find("clamped to"), std::string::npos) << log.Lines()[0];
 }
 
 }  // namespace gorvo::testing

@@ -320,9 +320,7 @@ TEST_F(IngameDataTest, ClampsNumbersOutOfRangeAndKeepsTheRest) {
     EXPECT_EQ(c.field(read.value()), c.expected);
     EXPECT_EQ(read->currentKill, 42);
     EXPECT_TRUE(read->showUI);
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("run: /"), std::string::npos) << log.Lines()[0];
-    EXPECT_NE(log.Lines()[0].find("clamped to"), std::string::npos) << log.Lines()[0];
+    testing::ExpectOneClampLine(log, "run");
   }
 }
 
