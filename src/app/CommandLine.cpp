@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <utility>
+
+#include "engine/base/Escape.h"
 
 namespace gorvo::app {
 
@@ -132,7 +135,10 @@ Command ParseCommandLine(int argc, const char* const* argv, std::string_view ver
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     command.action = Command::Action::Exit;
-    command.exitCode = cli.exit(e, out, err);
+    // The message quotes the arguments as given: no control character reaches the terminal.
+    std::ostringstream message;
+    command.exitCode = cli.exit(e, out, message);
+    err << engine::EscapedLines(message.str());
     return command;
   }
   if (checkData)

@@ -42,6 +42,9 @@ TEST(CommandLine, BadValuesAreRefusedInPlainWords) {
       {{"--width", "5"}, "--width: expected a whole number from 180 to 8192, got '5'"},
       {{"--height", "tall"}, "--height: expected a whole number from 320 to 8192, got 'tall'"},
       {{"--log-level", "loud"}, "--log-level: 'loud' is not a level; expected one of debug, info, warning, error, off"},
+      // What the user typed is quoted escaped: a terminal sequence in it never runs.
+      {{"--frames", "\x1b[2J"}, "--frames: expected a whole number ≥ 0, got '\\u001B[2J'"},
+      {{"save", "import", "/tmp/\x1b]0;t\x07.json"}, "File does not exist: /tmp/\\u001B]0;t\\u0007.json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

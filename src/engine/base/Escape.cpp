@@ -85,6 +85,17 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+std::string EscapedLines(std::string_view text) {
+  std::string out;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    if (start > 0) out += '\n';
+    AppendEscaped(out, text.substr(start, end - start), false);
+    start = end + 1;
+  }
+  return out;
+}
+
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
   AppendEscaped(out, text, true);

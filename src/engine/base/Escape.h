@@ -11,6 +11,10 @@ namespace gorvo::engine {
 // become "\xNN", so a terminal never acts on them. Printable UTF-8 passes unchanged.
 std::string Escaped(std::string_view text);
 
+// Escaped line by line, keeping the line breaks: for whole messages that are several lines
+// on purpose (the log, a command's error output).
+std::string EscapedLines(std::string_view text);
+
 // Escaped, with '\' and '"' escaped as well, between double quotes: for quoting a key or a value
 // so that where it starts and ends is never in doubt.
 std::string Quoted(std::string_view text);

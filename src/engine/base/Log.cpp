@@ -1,8 +1,6 @@
 #include "engine/base/Log.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <string>
 
 #include "engine/base/Escape.h"
 
@@ -35,15 +33,7 @@ void Log::Write(LogLevel level, std::string_view line) {
   if (level < CurrentLevel() || level == LogLevel::Off) return;
   // Lines quote outside text (keys, names, paths); whatever a call site left raw, no control
   // character reaches a terminal or the log file. A message's own line breaks stay.
-  std::string safe;
-  safe.reserve(line.size());
-  for (size_t start = 0; start <= line.size();) {
-    size_t end = std::min(line.find('\n', start), line.size());
-    if (start > 0) safe += '\n';
-    safe += Escaped(line.substr(start, end - start));
-    start = end + 1;
-  }
-  CurrentSink()(level, safe);
+  CurrentSink()(level, EscapedLines(line));
 }
 
 std::string_view LogLevelName(LogLevel level) {
