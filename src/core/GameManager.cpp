@@ -23,6 +23,7 @@
 #include "services/RewardedAds.h"
 #include "spawning/EnemySpawner.h"
 #include "ui/UIManager.h"
+#include "util/Helper.h"
 
 namespace gorvo {
 namespace {
@@ -178,7 +179,8 @@ engine::Routine GameManager::ReturnRoutine() {
 void GameManager::OnEnemyDie(Enemy* enemy) {
   if (!enemy) return;
   GamePlayManager* run = Run();
-  if (run && run->IngameData()) run->IngameData()->currentKill += 1;
+  if (run && run->IngameData())
+    run->IngameData()->currentKill = Helper::SaturatingAdd(run->IngameData()->currentKill, 1);
   const engine::Vec3 position = enemy->transform().position();
   DropCoin(position, enemy->enemyStats.CoinDrop);
   if (run && run->CanDropUpgrade()) {

@@ -14,6 +14,7 @@
 #include "player/Player.h"
 #include "presentation/SoundManager.h"
 #include "services/Analytics.h"
+#include "util/Helper.h"
 
 namespace gorvo {
 namespace {
@@ -114,7 +115,7 @@ void GamePlayManager::StartWave() {
   RecomputeMultipliers();
   weaponInField_ = false;
   run.adsReviveCount = 0;
-  lastDogTag_ = static_cast<int>(run.currentDogTag);
+  lastDogTag_ = Helper::SaturatingInt(run.currentDogTag);
 }
 
 void GamePlayManager::EndWave() {
@@ -124,7 +125,7 @@ void GamePlayManager::EndWave() {
 
 void GamePlayManager::AddCoin(int val) {
   if (!ingameData_) return;
-  ingameData_->currentCoin += val;
+  ingameData_->currentCoin = Helper::SaturatingAdd(ingameData_->currentCoin, val);
   if (ingameData_->currentCoin < 0) {
     ingameData_->currentCoin = 0;
     engine::Log::Error("Wrong Logic Coin");
@@ -209,7 +210,7 @@ void GamePlayManager::AddRevie() {
 
 void GamePlayManager::TakeReward() {
   if (!ingameData_) return;
-  lastDogTag_ = static_cast<int>(ingameData_->currentDogTag);
+  lastDogTag_ = Helper::SaturatingInt(ingameData_->currentDogTag);
   if (Player* player = Player::Instance()) {
     player->AddHeroPiece(lastDogTag_);
     // The day in progress at the end does not count as survived.

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "presentation/SoundManager.h"
+#include "util/Helper.h"
 
 namespace gorvo {
 namespace {
@@ -76,9 +77,8 @@ void Player::TakeDamage(float value) {
 }
 
 void Player::AddHeroPiece(int val) {
-  // In 64 bits, then into [0, int max]: a big banked run must never wrap the total to 0.
-  playerData_.heropieces = static_cast<int>(
-      std::clamp<std::int64_t>(std::int64_t{playerData_.heropieces} + val, 0, std::numeric_limits<int>::max()));
+  // A big banked run must never wrap the total to 0.
+  playerData_.heropieces = std::max(0, Helper::SaturatingAdd(playerData_.heropieces, val));
   SaveData();
   scene().events().Emit(Constant::ON_HERO_PIECE_CHANGE);
 }

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/base/Localization.h"
 
@@ -70,6 +73,16 @@ std::string ConvertNumberToOrdinal(int number) {
 std::string GetTranslation(std::string_view key) {
   const std::string_view text = engine::Localization::Current().Get(key);
   return std::string(text.empty() ? key : text);
+}
+
+int SaturatingAdd(int total, int amount) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{total} + amount, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+int SaturatingInt(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace gorvo::Helper

@@ -39,4 +39,8 @@ std::string ConvertNumberToOrdinal(int number);
 // The current language's text for `key`, or `key` itself when there is none.
 std::string GetTranslation(std::string_view key);
 
+// Counters never wrap: a sum or a conversion beyond the int range stops at its end.
+int SaturatingAdd(int total, int amount);
+int SaturatingInt(double value);
+
 }  // namespace gorvo::Helper

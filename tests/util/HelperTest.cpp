@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Localization.h"
 
@@ -97,6 +98,25 @@ TEST(Helper, GetTranslationFallsBackToTheKey) {
   EXPECT_EQ(Helper::GetTranslation("blank"), "blank");
   EXPECT_EQ(Helper::GetTranslation("missing_key"), "missing_key");
   engine::Localization::Current().SetLanguage("", {});
+}
+
+}  // namespace
+}  // namespace gorvo
+
+namespace gorvo {
+namespace {
+
+TEST(HelperCounters, SumsAndConversionsStopAtTheEndsOfTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(Helper::SaturatingAdd(kMax, 1), kMax);
+  EXPECT_EQ(Helper::SaturatingAdd(kMax - 5, 3), kMax - 2);
+  EXPECT_EQ(Helper::SaturatingAdd(kMin, -1), kMin);
+  EXPECT_EQ(Helper::SaturatingAdd(-3, 10), 7);
+  EXPECT_EQ(Helper::SaturatingInt(3e9), kMax);
+  EXPECT_EQ(Helper::SaturatingInt(-3e9), kMin);
+  EXPECT_EQ(Helper::SaturatingInt(41.9), 41);
+  EXPECT_EQ(Helper::SaturatingInt(std::nan("")), 0);
 }
 
 }  // namespace
