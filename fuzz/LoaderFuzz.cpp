@@ -1,7 +1,9 @@
-// Every authored table, one binary each: GORVO_FUZZ_TABLE names the entry of kTables this
-// binary feeds, and each entry calls the loader the game uses on the text (the localisation
-// loader reads only files, so it gets one). A refusal must name the file; a sound that loads
-// renders to the length it reports. The tables have no writer, so no round trip.
+// The save records and every authored table, one binary each: GORVO_FUZZ_LOADER names the
+// entry of kLoaders this binary feeds, and each entry calls the reader the game uses on the
+// text (the localisation loader reads only files, so it gets one). A refusal must name its
+// file. Round trip for the records: a record read is written, read back to the same record, and
+// written again to the same bytes (the tables have no writer). A sound that loads renders to
+// the length it reports.
 
 #include <cstdint>
 #include <iterator>
@@ -9,6 +11,8 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "core/DataPlayer.h"
+#include "core/IngameData.h"
 #include "data/DataCost.h"
 #include "data/DataShopEndWave.h"
 #include "data/DataSpawn.h"
@@ -38,6 +42,18 @@ template <typename T>
 Result<void> Outcome(const Result<T>& loaded) {
   if (loaded) return {};
   return engine::Failure{loaded.error()};
+}
+
+template <typename T, Result<T> (*Read)(std::string_view, std::string_view), std::string (*Write)(const T&)>
+Result<void> RoundTrip(std::string_view text, std::string_view file) {
+  Result<T> first = Read(text, file);
+  if (!first) return engine::Failure{first.error()};
+  const std::string written = Write(first.value());
+  Result<T> second = Read(written, file);
+  Check(second.ok(), "a written record is refused: " + (second ? std::string() : second.error()));
+  Check(second.value() == first.value(), "a written record reads back as another record");
+  Check(Write(second.value()) == written, "writing a record is not stable");
+  return {};
 }
 
 template <typename T>
@@ -88,13 +104,15 @@ Result<void> ReadLocalization(std::string_view text, std::string_view file) {
   return engine::LoadLocalization(localization, ScratchDir(), "fuzz");
 }
 
-struct Table {
+struct Loader {
   std::string_view name;
-  std::string_view file;  // relative to the assets folder
+  std::string_view file;  // relative to the assets folder, for tables
   Result<void> (*read)(std::string_view text, std::string_view file);
 };
 
-constexpr Table kTables[] = {
+constexpr Loader kLoaders[] = {
+    {"profile", "profile", RoundTrip<DataPlayer, ReadPlayerData, WritePlayerData>},
+    {"run", "run", RoundTrip<IngameData, ReadIngameData, WriteIngameData>},
     {"sprites", "data/sprites.json", ReadTable<DataSprite>},
     {"waves", "data/waves.json", ReadTable<DataWave>},
     {"costs", "data/costs.json", ReadTable<DataCost>},
@@ -113,16 +131,16 @@ constexpr Table kTables[] = {
     {"localization", "loc/fuzz.json", ReadLocalization},
 };
 
-constexpr std::size_t kSelected = IndexByName(kTables, GORVO_FUZZ_TABLE);
-static_assert(kSelected < std::size(kTables), "GORVO_FUZZ_TABLE names no table");
+constexpr std::size_t kSelected = IndexByName(kLoaders, GORVO_FUZZ_LOADER);
+static_assert(kSelected < std::size(kLoaders), "GORVO_FUZZ_LOADER names no loader");
 
 }  // namespace
 }  // namespace gorvo::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace gorvo::fuzz;
-  const Table& table = kTables[kSelected];
-  Result<void> loaded = table.read(AsText(data, size), table.file);
-  Check(loaded || loaded.error().starts_with(table.file), "a refusal does not name its file");
+  const Loader& loader = kLoaders[kSelected];
+  Result<void> loaded = loader.read(AsText(data, size), loader.file);
+  Check(loaded || loaded.error().starts_with(loader.file), "a refusal does not name its file");
   return 0;
 }
