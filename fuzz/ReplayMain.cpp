@@ -1,7 +1,8 @@
 // The normal build's main for a fuzz target: feeds it every file of the folders (or files)
 // given, as libFuzzer would, so the seeds and every input that once crashed run under
 // `make test` without clang. A folder that does not exist holds nothing (a target with no
-// crashers has no crash folder); no input at all is an error.
+// crashers has no crash folder); no input at all is an error. An empty file is passed as no
+// bytes at all (a null pointer, as in a default string_view), which libFuzzer never does.
 
 #include <algorithm>
 #include <cstdint>
