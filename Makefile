@@ -7,7 +7,7 @@ ifdef CI
 CMAKE_FLAGS += -DGORVO_WERROR=ON
 endif
 
-.PHONY: all deps configure build play test layers bench sanitize format clean
+.PHONY: all deps configure build play test layers bench sanitize fuzz format clean
 
 all: build
 
@@ -48,8 +48,17 @@ sanitize: deps
 	@cmake --build --preset asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
+# Every fuzz target under libFuzzer with both sanitizers (clang, preset "fuzz"), FUZZ_SECONDS each;
+# FUZZ_TARGETS=name1,name2 picks targets. Crashes land in build-fuzz/fuzz/crashes/<target>/.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@FUZZ_DEPS=1 sh scripts/deps.sh
+	@cmake --preset fuzz > build-fuzz.configure.log 2>&1 || (cat build-fuzz.configure.log; exit 1)
+	@cmake --build --preset fuzz -j $(JOBS)
+	sh scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 format:
 	@find src tests bench tools -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan $(BUILD_DIR).configure.log
+	rm -rf $(BUILD_DIR) build-asan build-fuzz $(BUILD_DIR).configure.log build-fuzz.configure.log

@@ -1,5 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages the build needs; does nothing when all are present.
+# FUZZ_DEPS=1 adds clang and its libFuzzer runtime (make fuzz only).
 set -eu
 
 PACKAGES="
@@ -10,6 +11,9 @@ libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
 libfontconfig-dev fonts-dejavu-core librsvg2-bin
 libbox2d-dev
 "
+if [ "${FUZZ_DEPS:-}" = 1 ]; then
+  PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -82,7 +82,7 @@ class Singleton : public engine::Component {
   void Awake() override {
     isDestroy = false;
     std::vector<T*> found;
-    scene().FindObjectsOfType<T>(found);
+    scene().template FindObjectsOfType<T>(found);
     if (found.size() > 1) {
       isDestroy = true;
       // Deferred: destroying an object from inside its own activation would free it under the caller.

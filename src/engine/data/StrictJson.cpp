@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstring>
 #include <vector>
 
 #include "engine/base/Escape.h"
@@ -155,8 +154,9 @@ std::string LocatedMessage(std::string_view file, std::string_view pointer, std:
 Result<Json> ParseStrictJson(std::string_view text, const JsonLimits& limits) {
   if (text.size() > limits.maxBytes)
     return Failure{fmt::format("larger than {} bytes ({} bytes)", limits.maxBytes, text.size())};
-  if (const void* nul = std::memchr(text.data(), '\0', text.size()))
-    return Failure{fmt::format("NUL byte at offset {}", static_cast<const char*>(nul) - text.data())};
+  // find, not memchr: an empty view may have no bytes at all (data() null).
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
+    return Failure{fmt::format("NUL byte at offset {}", nul)};
   try {
     StrictBuilder builder(static_cast<std::size_t>(limits.maxDepth < 0 ? 0 : limits.maxDepth));
     if (!Json::sax_parse(text.begin(), text.end(), &builder)) return Failure{builder.error()};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HostileRecordCases.h"
+#include "RecordExpectations.h"
 #include "ScopedGamePrefs.h"
 #include "core/common/Constant.h"
 #include "engine/base/Log.h"

@@ -9,6 +9,7 @@
 
 #include "FakeRunContext.h"
 #include "HostileRecordCases.h"
+#include "RecordExpectations.h"
 #include "engine/base/Log.h"
 #include "util/TopOfRangeRandom.h"
 

@@ -39,6 +39,10 @@ TEST(StrictJson, RefusesWhatNlohmannWouldAcceptSilently) {
     ASSERT_FALSE(r.ok());
     EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
   }
+  // A default string_view has no bytes behind it at all; the sanitizer build catches any read.
+  Result<Json> none = ParseStrictJson(std::string_view{});
+  ASSERT_FALSE(none.ok());
+  EXPECT_NE(none.error().find("unexpected end of input"), std::string::npos) << none.error();
 }
 
 TEST(StrictJson, AcceptsOrdinaryDocumentsUpToTheLimits) {
