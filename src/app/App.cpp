@@ -49,10 +49,7 @@ App::~App() {
   activeScene_.reset();
   audio_.reset();  // after the scene's sources, before SDL goes
   input_.reset();
-  if (prefs_) {
-    SetGamePrefs(nullptr);
-    prefs_.reset();
-  }
+  prefs_.reset();  // after the scene that wrote to it
   renderer_.reset();
   window_.reset();
   if (ttfStarted_) TTF_Quit();
@@ -66,7 +63,6 @@ void App::OpenProfile() {
   prefs_ = std::make_unique<engine::PreferencesStore>(paths_.profileFile);
   if (prefs_->mode() != engine::PreferencesStore::Mode::File)
     Log::Warning("profile: {} is not writable; progress will not be kept", paths_.profileFile.string());
-  SetGamePrefs(prefs_.get());
   Log::Info("profile: {}", paths_.profileFile.string());
 }
 
@@ -153,9 +149,16 @@ bool App::LoadAssets() {
 void App::StartScene() {
   scene_ = std::make_unique<engine::Scene>(options_.seed);
   activeScene_ = std::make_unique<ActiveScene::Scope>(*scene_);
+  InstallServices();
   pointers_ = std::make_unique<engine::EventSystem>(*scene_);
   BuildDemoScene(*scene_, paths_.assetsDir);
   StartMusic(*scene_);
+}
+
+void App::InstallServices() {
+  // Into the current scene's context; the profile and the sound device outlive the scene.
+  SetGamePrefs(prefs_.get());
+  if (audio_) engine::SetAudioBackend(&audio_->backend());
 }
 
 void App::StartMusic(engine::Scene& scene) {
@@ -239,6 +242,7 @@ bool App::SaveScreenshot() {
 int App::RunWithoutVideo() {
   engine::Scene scene(options_.seed);
   ActiveScene::Scope active(scene);
+  InstallServices();
   BuildDemoScene(scene, paths_.assetsDir);
   StartMusic(scene);
   for (int i = 0; i < options_.frames; ++i) scene.Tick(kFrameSeconds);

@@ -9,8 +9,8 @@
 namespace gorvo::app {
 
 // The game's sound for the life of the front end: loads the authored sounds, registers them in
-// engine::AudioClips(), opens SDL_mixer (or runs silent) and is the engine's backend until it is
-// destroyed. Destroy it before SDL_Quit.
+// engine::AudioClips() and opens SDL_mixer (or runs silent). Scenes play on backend() once it
+// is installed in them (engine::SetAudioBackend); destroy it after them, before SDL_Quit.
 class AudioDevice {
  public:
   // A bad sound file stops start-up: the message names each file and field. Headless runs use
@@ -19,6 +19,8 @@ class AudioDevice {
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
+
+  engine::IAudioBackend& backend() { return *backend_; }
 
  private:
   explicit AudioDevice(std::unique_ptr<engine::IAudioBackend> backend);
