@@ -93,7 +93,7 @@ class Singleton : public engine::Component {
     scene().FindObjectsOfType<T>(found);
     if (found.size() > 1) {
       isDestroy = true;
-      // Deferred: destroying an object from inside its own activation would free it under the caller.
+      // Deferred to the end of the frame: the rest of this activation still runs on a whole object.
       scene().Destroy(gameObject());
     }
     OnAwake();
