@@ -244,8 +244,9 @@ TEST(Scene, DestroyImmediateFromATimerOrARoutineOfTheObjectIsSafe) {
   struct Waiter : Component {
     Routine DestroySelfAfterAFrame(bool& after) {
       co_await NextFrame{};
-      scene().DestroyImmediate(gameObject());
-      after = true;  // the frame is this component's; still alive here
+      GameObject* own = gameObject();
+      scene().DestroyImmediate(own);
+      after = gameObject() == own;  // this component is still whole while its routine runs
     }
   };
   Scene scene;
@@ -259,9 +260,14 @@ TEST(Scene, DestroyImmediateFromATimerOrARoutineOfTheObjectIsSafe) {
 
   GameObject* timed = scene.CreateObject("b");
   Ref<GameObject> ref(timed);
-  scene.timers().After(0.01, [&] { scene.DestroyImmediate(timed); });
+  std::string nameAfter;
+  scene.timers().After(0.01, [&] {
+    scene.DestroyImmediate(timed);
+    nameAfter = timed->name();  // freed only once the frame's work is done
+  });
   scene.Tick(kFrame);
   EXPECT_FALSE(ref);
+  EXPECT_EQ(nameAfter, "b");
 }
 
 TEST(Scene, AChildDestroyingItsParentFromItsHookIsSafe) {
@@ -272,7 +278,9 @@ TEST(Scene, AChildDestroyingItsParentFromItsHookIsSafe) {
   GameObject* child = scene.CreateObject("c", &parent->transform());
   Probe* probe = child->AddComponent<Probe>(j, "c");
   probe->then = [&](const std::string& hook) {
-    if (hook == "Update") scene.DestroyImmediate(parent);
+    if (hook != "Update") return;
+    scene.DestroyImmediate(parent);
+    EXPECT_EQ(probe->gameObject(), child) << "the running component is still whole";
   };
   scene.Tick(kFrame);
   EXPECT_EQ(scene.objectCount(), 0u);
