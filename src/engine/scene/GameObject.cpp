@@ -60,11 +60,19 @@ void GameObject::PropagateActive(bool active) {
       c->RunDisable();
     }
   }
+  // A hook that takes a child out (destroys or reparents it) moves the later ones down a place
+  // under the walk: walk again until a walk changes nothing. A child in a pass of its own (whose
+  // hook started this one) sets itself right when that pass ends.
   const auto& kids = transform_.children();
-  for (size_t i = 0; i < kids.size(); ++i) {
-    GameObject& child = kids[i]->gameObject();
-    const bool childActive = active && child.activeSelf_;
-    if (child.activeInHierarchy_ != childActive) child.PropagateActive(childActive);
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = 0; i < kids.size(); ++i) {
+      GameObject& child = kids[i]->gameObject();
+      const bool childActive = active && child.activeSelf_;
+      if (child.activeInHierarchy_ == childActive || child.propagating_) continue;
+      child.PropagateActive(childActive);
+      again = true;
+    }
   }
   propagating_ = false;
   if (!pendingDestroy_) OnParentChanged();

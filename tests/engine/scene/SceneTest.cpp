@@ -336,3 +336,31 @@ TEST(Scene, AChildReactivatingItsParentDuringTheParentsDeactivationLeavesEveryCh
   EXPECT_TRUE(second->activeInHierarchy()) << "the rest of the pass went on, then the parent came back";
   EXPECT_EQ(j, (std::vector<std::string>{"first.OnDisable", "second.OnDisable", "first.OnEnable", "second.OnEnable"}));
 }
+
+TEST(Scene, AChildLeavingDuringItsParentsPassDoesNotMakeThePassSkipItsNeighbour) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, GameObject& leaving, GameObject& elsewhere)> leave;
+  };
+  const std::vector<Case> cases{
+      {"destroyed at once", [](Scene& s, GameObject& o, GameObject&) { s.DestroyImmediate(&o); }},
+      {"reparented",
+       [](Scene&, GameObject& o, GameObject& elsewhere) { o.transform().SetParent(&elsewhere.transform()); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> j;
+    Scene scene;
+    GameObject* elsewhere = scene.CreateObject("elsewhere");
+    GameObject* parent = scene.CreateObject("p");
+    GameObject* first = scene.CreateObject("first", &parent->transform());
+    Probe* leaving = first->AddComponent<Probe>(j, "first");
+    GameObject* second = scene.CreateObject("second", &parent->transform());
+    second->AddComponent<Probe>(j, "second");
+    leaving->then = [&](const std::string& hook) {
+      if (hook == "OnDisable") c.leave(scene, *first, *elsewhere);
+    };
+    parent->SetActive(false);
+    EXPECT_FALSE(second->activeInHierarchy()) << c.what;
+    EXPECT_EQ(std::count(j.begin(), j.end(), "second.OnDisable"), 1) << c.what;
+  }
+}
