@@ -51,10 +51,7 @@ App::~App() {
   activeScene_.reset();
   audio_.reset();  // after the scene's sources, before SDL goes
   input_.reset();
-  if (prefs_) {
-    SetGamePrefs(nullptr);
-    prefs_.reset();
-  }
+  prefs_.reset();  // after the scene that wrote to it
   renderer_.reset();
   window_.reset();
   if (ttfStarted_) TTF_Quit();
@@ -67,7 +64,6 @@ void App::OpenProfile() {
   if (paths_.profileFile.empty()) return;
   // A store it cannot write says so itself, once.
   prefs_ = std::make_unique<engine::PreferencesStore>(paths_.profileFile);
-  SetGamePrefs(prefs_.get());
   if (paths_.newProfileFile.empty())
     Log::Info("profile: {}", engine::Escaped(paths_.profileFile.string()));
   else
@@ -158,9 +154,16 @@ bool App::LoadAssets() {
 void App::StartScene() {
   scene_ = std::make_unique<engine::Scene>(options_.seed);
   activeScene_ = std::make_unique<ActiveScene::Scope>(*scene_);
+  InstallServices();
   pointers_ = std::make_unique<engine::EventSystem>(*scene_);
   BuildDemoScene(*scene_, *assets_);
   StartMusic(*scene_);
+}
+
+void App::InstallServices() {
+  // Into the current scene's context; the profile and the sound device outlive the scene.
+  SetGamePrefs(prefs_.get());
+  if (audio_) engine::SetAudioBackend(&audio_->backend());
 }
 
 void App::StartMusic(engine::Scene& scene) {
@@ -240,6 +243,7 @@ bool App::SaveScreenshot() {
 int App::RunWithoutVideo() {
   engine::Scene scene(options_.seed);
   ActiveScene::Scope active(scene);
+  InstallServices();
   BuildDemoScene(scene, *assets_);
   StartMusic(scene);
   for (int i = 0; i < options_.frames; ++i) scene.Tick(kFrameSeconds);

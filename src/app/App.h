@@ -47,6 +47,7 @@ class App {
   bool CreateWindowAndRenderer();
   bool LoadAssets();
   void StartScene();
+  void InstallServices();                 // the profile store and the sound device, in the current scene
   void StartMusic(engine::Scene& scene);  // the home track, through the game's sound manager
   // Gives every root canvas the output's size; a canvas whose size changed is laid out again.
   void SyncCanvases(int pixelWidth, int pixelHeight);

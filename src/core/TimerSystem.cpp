@@ -17,7 +17,8 @@ namespace gorvo {
 void TimerSystem::Awake() {
   StaticInstance<TimerSystem, TimeControl>::Awake();
   engine::Device().SetTargetFrameRate(60);
-  tcount = 0.0f;
+  tcount = 0;
+  delays_.Bind(scene().timers());
 }
 
 void TimerSystem::Start() { StartRoutine(StartUp()); }
@@ -59,12 +60,7 @@ void TimerSystem::LoadingScene(float timeLoad, std::function<void()> actionCompl
   };
   engine::GameObject* bar = loadingBar.Get();
   if (!bar) {
-    // No bar to fill: wait the same time on a real-time tween of nothing.
-    scene()
-        .tweens()
-        .Value(*this, 0.0f, 1.0f, timeLoad, [](float) {})
-        .SetTimeKind(engine::TimeKind::Realtime)
-        .OnComplete(std::move(finish));
+    delays_.After(timeLoad, std::move(finish), engine::TimeKind::Realtime);  // no bar to fill: wait as long
     return;
   }
   bar->transform().SetLocalScale({0, 1, 1});
@@ -78,11 +74,11 @@ void TimerSystem::LoadingScene(float timeLoad, std::function<void()> actionCompl
 
 void TimerSystem::Update() {
   const float dt = scene().clock().deltaTime();
-  tcount += dt;
+  tcount += scene().clock().deltaTicks();
   // At most one tick a frame; a larger backlog is worked off one tick per frame.
-  if (tcount >= 1.0f) {
+  if (tcount >= engine::Clock::kTicksPerSecond) {
     Tick();
-    tcount -= 1.0f;
+    tcount -= engine::Clock::kTicksPerSecond;
   }
   scene().events().Emit(Constant::TIMER_UPDATE_EVENT);
   if (EnemySpawner* spawner = EnemySpawner::Instance()) spawner->OnUpdate(dt);
@@ -103,14 +99,13 @@ void TimerSystem::StopTimeScale() {
 }
 
 void TimerSystem::StopTimeScale(float t, std::function<void()> callBack) {
-  scene()
-      .tweens()
-      .Value(*this, 1.0f, 0.0f, t, [](float) {})
-      .SetTimeKind(engine::TimeKind::Realtime)
-      .OnComplete([this, cb = std::move(callBack)] {
+  delays_.After(
+      t,
+      [this, cb = std::move(callBack)] {
         if (cb) cb();
         StopTimeScale();
-      });
+      },
+      engine::TimeKind::Realtime);
 }
 
 void TimerSystem::ReturnTimeScale() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "core/common/GameState.h"
@@ -7,17 +8,20 @@
 #include "core/common/TimeControl.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
+#include "engine/time/TimerScheduler.h"
 
 namespace gorvo {
 
 // The game's clock and start-up sequencer: a one-second tick of scaled time, the per-frame
 // update that drives the spawner and the pools, pause and resume of the time scale, and the
-// loading screen. Runs before every other component each frame.
+// loading screen. Runs before every other component each frame. The tick counts whole clock
+// ticks (engine::Clock::deltaTicks), so it comes on the exact frame at any frame rate: summed
+// float frame times fall short (sixty of 1/60 s make less than a second).
 class TimerSystem : public StaticInstance<TimerSystem, TimeControl> {
  public:
   static constexpr float kLaunchLoadingSeconds = 7.0f;
 
-  float tcount = 0.0f;
+  std::int64_t tcount = 0;  // scaled clock ticks towards the next one-second tick
   bool bannerOn = false;
   bool firstOpen = true;
   engine::Ref<engine::GameObject> startScene;  // the loading screen
@@ -40,6 +44,7 @@ class TimerSystem : public StaticInstance<TimerSystem, TimeControl> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDisable() override { delays_.Dispose(); }
 
  private:
   engine::Routine StartUp();
@@ -47,6 +52,8 @@ class TimerSystem : public StaticInstance<TimerSystem, TimeControl> {
   engine::Routine RunWhenNormalGame(std::function<void()> callBack);
   void Tick();
   void OnLaunchLoaded();
+
+  engine::TimerGroup delays_;  // the real-time waits of LoadingScene and StopTimeScale
 };
 
 }  // namespace gorvo

@@ -1,16 +1,19 @@
 #include "services/Analytics.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SceneContext.h"
 
 namespace gorvo {
 namespace {
 
 constexpr size_t kKept = 256;
 
-std::vector<std::string>& Events() {
-  static std::vector<std::string> events;
-  return events;
-}
+struct RecentEvents {
+  std::vector<std::string> names;
+};
+
+// The current scene's: each battle keeps its own.
+std::vector<std::string>& Events() { return engine::SceneContext::Current().Get<RecentEvents>().names; }
 
 }  // namespace
 

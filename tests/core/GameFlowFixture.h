@@ -42,18 +42,20 @@ engine::Prefab FlowTemplate(const std::string& key) {
           }};
 }
 
-// A battle scene with every manager of the game flow, the real authored tables and a fresh
-// in-memory preferences store, run past start-up.
-class GameFlowTest : public ::testing::Test {
+// A battle: a scene with every manager of the game flow, the real authored tables and a fresh
+// in-memory preferences store of its own, run past start-up. It holds no Scope: code that calls
+// its managers directly makes its scene current (the scene does so itself while it ticks).
+class FlowBattle {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  void SetUp() override {
+  explicit FlowBattle(std::uint64_t seed = 7) : scene(seed) {
+    ActiveScene::Scope current(scene);
     SetGamePrefs(&prefs);
     auto add = [this](const char* name) { return scene.CreateObject(name); };
     timers = add("TimerSystem")->AddComponent<TimerSystem>();
     data = add("DataManager")->AddComponent<DataManager>();
-    ASSERT_TRUE(data->Load(GORVO_SOURCE_DIR "/assets")) << "authored tables load";
+    loaded = data->Load(GORVO_SOURCE_DIR "/assets").ok();
     const DataSprite& sprites = data->dataSprite;
     for (const std::string& key : {sprites.coinItemPrfabs, sprites.ingameItemPrefabs, sprites.chestPrefabs})
       PrefabRegistry::Register(key, FlowTemplate<FlowPickup>(key));
@@ -70,18 +72,15 @@ class GameFlowTest : public ::testing::Test {
     sound->audioPrefabs = AudioSourceTemplate();
     Frames(5);  // start-up: one manager a frame
   }
-
-  void TearDown() override {
-    SetGamePrefs(nullptr);
-    PrefabRegistry::Clear();
-  }
+  FlowBattle(const FlowBattle&) = delete;
+  FlowBattle& operator=(const FlowBattle&) = delete;
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) scene.Tick(kFrame);
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
 
-  // Counts an event while the fixture lives.
+  // Counts an event while the battle lives.
   int* Count(const char* event) {
     auto* n = new int(0);
     counters.emplace_back(n);
@@ -89,10 +88,11 @@ class GameFlowTest : public ::testing::Test {
     return n;
   }
 
+  // Declared first: the scene's context points at it until the scene is gone.
   engine::PreferencesStore prefs{std::filesystem::path(engine::PreferencesStore::kInMemory)};
-  engine::Scene scene{7};
-  ActiveScene::Scope active{scene};
+  engine::Scene scene;
   std::vector<std::unique_ptr<int>> counters;
+  bool loaded = false;  // the authored tables
   TimerSystem* timers = nullptr;
   DataManager* data = nullptr;
   GameManager* game = nullptr;
@@ -104,6 +104,14 @@ class GameFlowTest : public ::testing::Test {
   WeatherController* weather = nullptr;
   ObjectPooler* pooler = nullptr;
   SoundManager* sound = nullptr;
+};
+
+// One battle, current for the whole test.
+class GameFlowTest : public ::testing::Test, public FlowBattle {
+ public:
+  void SetUp() override { ASSERT_TRUE(loaded) << "authored tables load"; }
+
+  ActiveScene::Scope active{scene};
 };
 
 }  // namespace gorvo::testing

@@ -291,7 +291,7 @@ TEST_F(GameFlowTest, TheTickStopsWithTheTimeScaleAndABigFrameTicksOverTwoFrames)
   EXPECT_EQ(*ticks, before + 1);
   scene.Tick(0.0);
   EXPECT_EQ(*ticks, before + 2);
-  EXPECT_NEAR(timers->tcount, 0.5f, 1e-4f);
+  EXPECT_EQ(timers->tcount, engine::Clock::kTicksPerSecond / 2);
 }
 
 TEST_F(GameFlowTest, PausingForADeathKeepsTheGameRunningForOneRealSecond) {

@@ -15,13 +15,8 @@ std::unique_ptr<AudioDevice> AudioDevice::Start(const engine::ClipBank& bank, bo
   return std::unique_ptr<AudioDevice>(new AudioDevice(CreateMixerBackend(bank)));
 }
 
-AudioDevice::AudioDevice(std::unique_ptr<engine::IAudioBackend> backend) : backend_(std::move(backend)) {
-  engine::SetAudioBackend(backend_.get());
-}
+AudioDevice::AudioDevice(std::unique_ptr<engine::IAudioBackend> backend) : backend_(std::move(backend)) {}
 
-AudioDevice::~AudioDevice() {
-  // Sources still in the scene may stop their voices later; they then talk to the silent default.
-  engine::SetAudioBackend(nullptr);
-}
+AudioDevice::~AudioDevice() = default;
 
 }  // namespace gorvo::app

@@ -11,8 +11,8 @@ class ClipBank;
 namespace gorvo::app {
 
 // The game's sound for the life of the front end: registers the authored sounds in
-// engine::AudioClips(), opens SDL_mixer (or runs silent) and is the engine's backend until it is
-// destroyed. Destroy it before SDL_Quit.
+// engine::AudioClips() and opens SDL_mixer (or runs silent). Scenes play on backend() once it
+// is installed in them (engine::SetAudioBackend); destroy it after them, before SDL_Quit.
 class AudioDevice {
  public:
   // `bank` comes checked from the game's assets. Headless runs use SDL's dummy driver, which
@@ -21,6 +21,8 @@ class AudioDevice {
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
+
+  engine::IAudioBackend& backend() { return *backend_; }
 
  private:
   explicit AudioDevice(std::unique_ptr<engine::IAudioBackend> backend);

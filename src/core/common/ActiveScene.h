@@ -1,31 +1,22 @@
 #pragma once
 
+#include "engine/scene/Scene.h"
+
 namespace gorvo {
 
-namespace engine {
-class Scene;
-}
-
-// The scene the game is running in: the one place where lookups that have no object of their
-// own to start from (Singleton<T>::Instance) find the scene. Whoever runs the frames (the front
-// end, the simulator, a test) installs it with a Scope for the scene's whole life.
+// The scene the game is running in on this thread: where lookups that have no object of their
+// own to start from (a manager's Instance, the template registry, the preferences) find their
+// battle. The scene makes itself current while it runs its frames and creates, activates or
+// destroys objects; whoever calls into its objects from outside (the front end, a test)
+// installs it with a Scope. See engine::Scene::Current.
 class ActiveScene {
  public:
   ActiveScene() = delete;
 
-  static engine::Scene* Get();  // null when nobody runs a scene
+  static engine::Scene* Get() { return engine::Scene::Current(); }  // null when none is current
 
   // Installs a scene and restores the previous one on exit; scopes nest.
-  class Scope {
-   public:
-    explicit Scope(engine::Scene& scene);
-    ~Scope();
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-
-   private:
-    engine::Scene* previous_;
-  };
+  using Scope = engine::Scene::Scope;
 };
 
 }  // namespace gorvo

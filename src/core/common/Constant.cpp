@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/SceneContext.h"
 
 namespace gorvo {
 namespace {
@@ -33,15 +34,14 @@ Identity& TheIdentity() {
   return identity;
 }
 
-bool& TesterFlag() {
-  static bool tester = false;
-  return tester;
-}
+// The computed members that change while the game runs belong to the battle: each scene has
+// its own (engine::SceneContext).
+struct BattleConstants {
+  bool tester = false;
+  std::function<int()> weaponCountProvider;
+};
 
-std::function<int()>& WeaponCountProvider() {
-  static std::function<int()> provider;
-  return provider;
-}
+BattleConstants& Current() { return engine::SceneContext::Current().Get<BattleConstants>(); }
 
 }  // namespace
 
@@ -59,14 +59,16 @@ const std::string& Constant::NEW_PLAYER() { return TheIdentity().newPlayer; }
 const std::string& Constant::GDPR_SHOWED() { return TheIdentity().gdprShowed; }
 const std::string& Constant::CONSENT_SETUP() { return TheIdentity().consentSetup; }
 
-bool Constant::IS_TESTER() { return TesterFlag(); }
-void Constant::SetTester(bool tester) { TesterFlag() = tester; }
+bool Constant::IS_TESTER() { return Current().tester; }
+void Constant::SetTester(bool tester) { Current().tester = tester; }
 
 int Constant::MAX_WEAPON_RANK() {
-  const auto& provider = WeaponCountProvider();
+  const auto& provider = Current().weaponCountProvider;
   return provider ? provider() : 0;
 }
 
-void Constant::SetWeaponCountProvider(std::function<int()> provider) { WeaponCountProvider() = std::move(provider); }
+void Constant::SetWeaponCountProvider(std::function<int()> provider) {
+  Current().weaponCountProvider = std::move(provider);
+}
 
 }  // namespace gorvo

@@ -18,7 +18,9 @@ concept PrefsReader = requires(const Store& store, std::string_view key) {
 
 // The names and numbers every part of the game shares: event names, store keys, layer names,
 // rewarded-ad placements and limits. Literals are compile-time constants; the keys built from
-// PACKAGE_ID and the computed members are functions, read anew at every use.
+// PACKAGE_ID and the computed members are functions, read anew at every use. PACKAGE_ID is
+// the process's (set once at start-up); the tester flag and the weapon count are the current
+// scene's, so battles side by side keep their own.
 class Constant {
  public:
   Constant() = delete;

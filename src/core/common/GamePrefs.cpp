@@ -1,23 +1,31 @@
 #include "core/common/GamePrefs.h"
 
+#include <memory>
+
+#include "engine/base/SceneContext.h"
 #include "engine/storage/PreferencesStore.h"
 
 namespace gorvo {
 namespace {
 
-engine::PreferencesStore& InMemoryStore() {
-  static engine::PreferencesStore store{std::filesystem::path(engine::PreferencesStore::kInMemory)};
-  return store;
-}
+struct PrefsSlot {
+  engine::PreferencesStore* installed = nullptr;
+  std::unique_ptr<engine::PreferencesStore> inMemory;  // made when first needed
+};
 
-engine::PreferencesStore*& Current() {
-  static engine::PreferencesStore* store = nullptr;
-  return store;
-}
+PrefsSlot& CurrentSlot() { return engine::SceneContext::Current().Get<PrefsSlot>(); }
 
 }  // namespace
 
-engine::PreferencesStore& GamePrefs() { return Current() ? *Current() : InMemoryStore(); }
-void SetGamePrefs(engine::PreferencesStore* store) { Current() = store; }
+engine::PreferencesStore& GamePrefs() {
+  PrefsSlot& slot = CurrentSlot();
+  if (slot.installed) return *slot.installed;
+  if (!slot.inMemory)
+    slot.inMemory =
+        std::make_unique<engine::PreferencesStore>(std::filesystem::path(engine::PreferencesStore::kInMemory));
+  return *slot.inMemory;
+}
+
+void SetGamePrefs(engine::PreferencesStore* store) { CurrentSlot().installed = store; }
 
 }  // namespace gorvo

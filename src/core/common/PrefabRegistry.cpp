@@ -4,26 +4,31 @@
 #include <map>
 #include <utility>
 
+#include "engine/base/SceneContext.h"
+
 namespace gorvo {
 namespace {
 
-std::map<std::string, engine::Prefab, std::less<>>& Templates() {
-  static std::map<std::string, engine::Prefab, std::less<>> templates;
-  return templates;
+struct Templates {
+  std::map<std::string, engine::Prefab, std::less<>> byPath;
+};
+
+std::map<std::string, engine::Prefab, std::less<>>& CurrentTemplates() {
+  return engine::SceneContext::Current().Get<Templates>().byPath;
 }
 
 }  // namespace
 
 void PrefabRegistry::Register(std::string path, engine::Prefab prefab) {
-  Templates().insert_or_assign(std::move(path), std::move(prefab));
+  CurrentTemplates().insert_or_assign(std::move(path), std::move(prefab));
 }
 
 const engine::Prefab* PrefabRegistry::Find(std::string_view path) {
-  auto& templates = Templates();
+  auto& templates = CurrentTemplates();
   auto it = templates.find(path);
   return it == templates.end() ? nullptr : &it->second;
 }
 
-void PrefabRegistry::Clear() { Templates().clear(); }
+void PrefabRegistry::Clear() { CurrentTemplates().clear(); }
 
 }  // namespace gorvo

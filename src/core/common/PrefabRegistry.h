@@ -8,15 +8,17 @@
 namespace gorvo {
 
 // Object templates reachable by resource path, for code that loads a template by name rather
-// than holding it (Singleton<T> with a SingletonAttribute path). Empty until the content
-// loader registers its templates.
+// than holding it (Singleton<T> with a SingletonAttribute path, the spawn helpers). Each scene
+// has its own registry, reached through the current scene (ActiveScene); empty until the
+// content loader registers its templates.
 class PrefabRegistry {
  public:
   PrefabRegistry() = delete;
 
   // Replaces any template already under `path`.
   static void Register(std::string path, engine::Prefab prefab);
-  // Null when nothing is registered under `path`. The pointer stays valid until Clear.
+  // Null when nothing is registered under `path`. The pointer stays valid until Clear or the
+  // end of the scene.
   static const engine::Prefab* Find(std::string_view path);
   static void Clear();
 };

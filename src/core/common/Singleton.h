@@ -4,18 +4,17 @@
 #include <string_view>
 #include <vector>
 
-#include "core/common/ActiveScene.h"
 #include "core/common/PrefabRegistry.h"
+#include "core/common/TypeName.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "core/common/TypeName.h"
 
 namespace gorvo {
 
 // Marks a Singleton<T> type: where to find a template holding a T when the scene has none.
 // Declare it in T as
 //   static constexpr SingletonAttribute kSingletonAttribute{"prefabs/Pooler"};
-// IsDontDestroy is kept for authored content; a process runs one scene, so every instance
+// IsDontDestroy is kept for authored content; a battle runs in one scene, so every instance
 // already lives as long as the scene and nothing needs marking.
 struct SingletonAttribute {
   std::string_view PathInstance;
@@ -35,44 +34,53 @@ constexpr std::string_view SingletonPathOf() {
   }
 }
 
-// Scene-component base for a manager found (or made) on first use. Instance() looks in
-// ActiveScene, keeps the first T it finds and destroys every other T's object at once; with no T
-// in the scene it instantiates the template registered under T's SingletonAttribute path. A
-// null result is never cached, so a later read searches again. T hooks in through OnAwake;
-// a T that overrides Awake or OnDestroy calls the base first.
+// Scene-component base for a manager found (or made) on first use. Instance() looks in the
+// current scene (engine::Scene::Current), keeps the first T it finds and destroys every other
+// T's object at once; with no T in the scene it instantiates the template registered under T's
+// SingletonAttribute path. A null result is never cached, so a later read searches again. T
+// hooks in through OnAwake; a T that overrides Awake or OnDestroy calls the base first.
+// The class-level `_instance` and `_instantiated` are kept per scene: the instance as the
+// scene's published T, the flag in its context.
 template <typename T>
 class Singleton : public engine::Component {
  public:
   static T* Instance() {
-    if (_instantiated) return _instance.Get();
-    engine::Scene* scene = ActiveScene::Get();
+    engine::Scene* scene = engine::Scene::Current();
     if (!scene) {
       engine::Log::Warning("Singleton {}: no active scene", TypeName<T>());
       return nullptr;
     }
+    bool& instantiated = InstantiatedIn(*scene);
+    if (instantiated) return scene->Instance<T>();
     std::vector<T*> found;
     scene->FindObjectsOfType<T>(found);
+    T* instance = nullptr;
     if (!found.empty()) {
-      T* kept = found.front();
-      RemoveDuplicates(*scene, kept, found);
-      _instance = kept;
+      instance = found.front();
+      RemoveDuplicates(*scene, instance, found);
     } else {
       constexpr std::string_view path = SingletonPathOf<T>();
       if (path.empty()) return nullptr;
-      T* made = MakeFromTemplate(*scene, path);
-      if (!made) return nullptr;
-      _instance = made;
+      instance = MakeFromTemplate(*scene, path);
+      if (!instance) return nullptr;
     }
-    _instantiated = true;
-    return _instance.Get();
+    scene->SetInstance(instance);
+    instantiated = true;
+    return instance;
   }
 
+  // On the value's scene (the current one for null).
   static void SetInstance(T* value) {
-    _instance = value;
-    _instantiated = value != nullptr;
+    engine::Scene* scene = value ? &value->scene() : engine::Scene::Current();
+    if (!scene) return;
+    scene->SetInstance(value);
+    InstantiatedIn(*scene) = value != nullptr;
   }
 
-  static bool Instantiated() { return _instantiated; }
+  static bool Instantiated() {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene && InstantiatedIn(*scene);
+  }
 
   bool isDestroy = false;  // this copy found another T when it was created and removed itself
 
@@ -85,13 +93,13 @@ class Singleton : public engine::Component {
     scene().template FindObjectsOfType<T>(found);
     if (found.size() > 1) {
       isDestroy = true;
-      // Deferred: destroying an object from inside its own activation would free it under the caller.
+      // Deferred to the end of the frame: the rest of this activation still runs on a whole object.
       scene().Destroy(gameObject());
     }
     OnAwake();
   }
 
-  void OnDestroy() override { _instantiated = false; }
+  void OnDestroy() override { InstantiatedIn(scene()) = false; }
 
   virtual void OnAwake() {}
 
@@ -123,8 +131,10 @@ class Singleton : public engine::Component {
     return made;
   }
 
-  static inline engine::Ref<T> _instance;  // reads as null once its object is gone
-  static inline bool _instantiated = false;
+  struct InstantiatedFlag {
+    bool value = false;
+  };
+  static bool& InstantiatedIn(engine::Scene& scene) { return scene.context().Get<InstantiatedFlag>().value; }
 };
 
 // The non-scene variant: one T, made with its default constructor on first use.

@@ -70,12 +70,12 @@ void AudioSource::Begin(Playback& p, const AudioClip* clip, float volumeScale, b
   p.startFrame = scene().clock().frameCount();
   p.volumeScale = volumeScale;
   p.active = true;
-  p.voice = AudioBackend().Start(*clip, SettingsFor(p, loop));
+  p.voice = AudioBackend(scene().context()).Start(*clip, SettingsFor(p, loop));
 }
 
 void AudioSource::End(Playback& p) {
   if (!p.active) return;
-  AudioBackend().Stop(p.voice);
+  AudioBackend(scene().context()).Stop(p.voice);
   p.voice = {};
   p.time = 0.0;
   p.active = false;
@@ -104,9 +104,9 @@ VoiceSettings AudioSource::SettingsFor(const Playback& p, bool loop) const {
 }
 
 void AudioSource::ApplySettings() {
-  if (main_.active) AudioBackend().Apply(main_.voice, SettingsFor(main_, loop_));
+  if (main_.active) AudioBackend(scene().context()).Apply(main_.voice, SettingsFor(main_, loop_));
   for (const Playback& p : oneShots_)
-    if (p.active) AudioBackend().Apply(p.voice, SettingsFor(p, false));
+    if (p.active) AudioBackend(scene().context()).Apply(p.voice, SettingsFor(p, false));
 }
 
 }  // namespace gorvo::engine

@@ -4,19 +4,18 @@
 namespace gorvo::engine {
 namespace {
 
-SilentAudioBackend& DefaultBackend() {
-  thread_local SilentAudioBackend backend;
-  return backend;
-}
-
-IAudioBackend*& CurrentBackend() {
-  thread_local IAudioBackend* backend = &DefaultBackend();
-  return backend;
-}
+struct BackendSlot {
+  SilentAudioBackend silent;
+  IAudioBackend* backend = nullptr;
+};
 
 }  // namespace
 
-IAudioBackend& AudioBackend() { return *CurrentBackend(); }
-void SetAudioBackend(IAudioBackend* backend) { CurrentBackend() = backend ? backend : &DefaultBackend(); }
+IAudioBackend& AudioBackend(SceneContext& context) {
+  BackendSlot& slot = context.Get<BackendSlot>();
+  return slot.backend ? *slot.backend : slot.silent;
+}
+
+void SetAudioBackend(IAudioBackend* backend, SceneContext& context) { context.Get<BackendSlot>().backend = backend; }
 
 }  // namespace gorvo::engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/SceneContext.h"
 
 namespace gorvo::engine {
 
@@ -32,10 +33,11 @@ class IAudioBackend {
   virtual bool IsPlaying(VoiceId voice) const = 0;
 };
 
-// The backend in use on this thread; never null (a silent one until the front end sets one).
-// Per thread, so scenes on separate threads (parallel simulator runs) never share one. Set it
+// A scene's backend (by default the current scene's); never null: each scene has a silent one
+// of its own until the front end sets one, so battles side by side never share voices. Set it
 // before any source plays: voice ids belong to the backend that made them.
-IAudioBackend& AudioBackend();
-void SetAudioBackend(IAudioBackend* backend);  // null restores the silent default
+IAudioBackend& AudioBackend(SceneContext& context = SceneContext::Current());
+// Null restores the scene's silent backend.
+void SetAudioBackend(IAudioBackend* backend, SceneContext& context = SceneContext::Current());
 
 }  // namespace gorvo::engine

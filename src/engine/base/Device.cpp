@@ -1,21 +1,22 @@
 #include "engine/base/Device.h"
 
+#include "engine/base/SceneContext.h"
+
 namespace gorvo::engine {
 namespace {
 
-NullDevice& DefaultDevice() {
-  static NullDevice device;
-  return device;
-}
-
-IDevice*& CurrentDevice() {
-  static IDevice* device = &DefaultDevice();
-  return device;
-}
+struct DeviceSlot {
+  NullDevice null;
+  IDevice* device = nullptr;
+};
 
 }  // namespace
 
-IDevice& Device() { return *CurrentDevice(); }
-void SetDevice(IDevice* device) { CurrentDevice() = device ? device : &DefaultDevice(); }
+IDevice& Device() {
+  DeviceSlot& slot = SceneContext::Current().Get<DeviceSlot>();
+  return slot.device ? *slot.device : slot.null;
+}
+
+void SetDevice(IDevice* device) { SceneContext::Current().Get<DeviceSlot>().device = device; }
 
 }  // namespace gorvo::engine

@@ -34,8 +34,9 @@ class NullDevice final : public IDevice {
   int targetFps = 60;
 };
 
-// The device in use; never null (the null device until the front end sets one).
+// The current scene's device (SceneContext::Current); never null: each scene has a null
+// device of its own until the front end sets one.
 IDevice& Device();
-void SetDevice(IDevice* device);
+void SetDevice(IDevice* device);  // null restores the scene's null device
 
 }  // namespace gorvo::engine

@@ -1,11 +1,10 @@
 #include "engine/base/Localization.h"
 
+#include "engine/base/SceneContext.h"
+
 namespace gorvo::engine {
 
-Localization& Localization::Current() {
-  static Localization current;
-  return current;
-}
+Localization& Localization::Current() { return SceneContext::Current().Get<Localization>(); }
 
 void Localization::SetLanguage(std::string language, std::map<std::string, std::string, std::less<>> texts) {
   language_ = std::move(language);

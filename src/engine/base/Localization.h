@@ -10,6 +10,7 @@ namespace gorvo::engine {
 // visible fallback (Helper::GetTranslation) use the key itself.
 class Localization {
  public:
+  // The current scene's (SceneContext::Current).
   static Localization& Current();
 
   void SetLanguage(std::string language, std::map<std::string, std::string, std::less<>> texts);

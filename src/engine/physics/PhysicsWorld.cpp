@@ -45,12 +45,8 @@ void SortPairKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& 
 // ---- membership
 
 void PhysicsWorld::Add(Collider2D& collider) {
-  std::uint32_t id;
-  if (!freeSlots_.empty()) {
-    id = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    id = static_cast<std::uint32_t>(proxies_.size());
+  const std::uint32_t id = freeSlots_.Take(proxies_.size());
+  if (id == proxies_.size()) {
     proxies_.emplace_back();
     shapes_.emplace_back();
     bounds_.emplace_back();
@@ -126,7 +122,7 @@ void PhysicsWorld::ReadLayer(ColliderProxy& p) const {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  freeSlots_.insert(freeSlots_.end(), released_.begin(), released_.end());
+  freeSlots_.GiveAll(released_);
   released_.clear();
   loose_.clear();
   grid_.BeginBuild(cellSize_);

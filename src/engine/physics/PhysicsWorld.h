@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/SlotFreeList.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Shape2D.h"
@@ -107,7 +108,7 @@ class PhysicsWorld final : public IFixedStepSystem {
   std::vector<Aabb> bounds_;                // of shapes_, likewise
   std::vector<const GameObject*> objects_;  // the colliders' objects, apart for the pair walk
   std::vector<std::uint8_t> state_;         // kLive, kLoose
-  std::vector<std::uint32_t> freeSlots_;
+  SlotFreeList freeSlots_;
   std::vector<std::uint32_t> released_;  // left since the grid was built; free after the rebuild
   std::vector<std::uint32_t> loose_;     // joined or changed since the grid was built
   SpatialGrid grid_;

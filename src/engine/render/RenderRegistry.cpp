@@ -1,23 +1,15 @@
 #include "engine/render/RenderRegistry.h"
 
-#include <map>
-#include <memory>
-
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/scene/Scene.h"
 
 namespace gorvo::engine {
 
-RenderRegistry& RenderRegistry::Of(const Scene& scene) {
-  // Keyed by address only for lookup; never iterated, so its order cannot leak into a run.
-  thread_local std::map<const Scene*, std::unique_ptr<RenderRegistry>> registries;
-  std::unique_ptr<RenderRegistry>& slot = registries[&scene];
-  if (!slot) slot = std::make_unique<RenderRegistry>();
-  return *slot;
-}
+RenderRegistry& RenderRegistry::Of(const Scene& scene) { return scene.context().Get<RenderRegistry>(); }
 
 Camera* RenderRegistry::mainCamera() const {
   Camera* best = nullptr;

@@ -25,9 +25,7 @@ struct RenderSlot {
 // scanning every component. Components join in OnEnable and leave in OnDisable; removal swaps
 // the last entry in, so list order is not draw order (sort by the renderers' keys).
 //
-// Registries are looked up by scene address in a per-thread table (scenes never cross threads;
-// the simulator runs scenes on several). An entry outlives its scene, empty, and is reused by
-// a scene made later at the same address.
+// Each scene holds its registry in its context, made on first use and gone with the scene.
 class RenderRegistry {
  public:
   static RenderRegistry& Of(const Scene& scene);

@@ -18,6 +18,7 @@ void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
   if (!owner_->activeInHierarchy() || destroyed_ || scene().BuildingPrefab()) return;
+  Scene::Work work(scene());
   if (value) {
     RunAwake();
     RunEnable();
@@ -50,6 +51,7 @@ RoutineId Component::StartRoutine(Routine routine) {
     Log::Warning("StartRoutine: '{}' is not active; routine not started", owner_->name());
     return {};
   }
+  Scene::Work work(scene());  // the body runs at once, up to its first wait
   RoutineScheduler& scheduler = scene().routines();
   // Drop finished ids before the list would grow, so it stays as long as the live set.
   if (routines_.size() == routines_.capacity())

@@ -6,12 +6,15 @@
 
 namespace gorvo::engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : Object(scene.objectTable_), scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
+  Scene::Work work(*scene_);
+  c->Join(scene_->objectTable_);
   c->owner_ = this;
   components_.push_back(std::move(component));
   scene_->Register(c);
@@ -29,33 +32,54 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() {
+  // Asked while a pass runs over this object (a hook of it, or of a child, changed its state):
+  // that pass goes to its end first, and looks again when it is done.
+  if (propagating_) return;
+  Scene::Work work(*scene_);
   const Transform* parent = transform_.parent();
   const bool nowActive = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (nowActive != activeInHierarchy_) PropagateActive(nowActive);
 }
 
 void GameObject::PropagateActive(bool active) {
+  if (propagating_) return;  // reached again from inside the pass: it looks again at its end
   activeInHierarchy_ = active;
   const bool runHooks = !scene_->BuildingPrefab() && !pendingDestroy_;
+  // Every component and child takes part in the pass, whatever its hooks do meanwhile; a
+  // change they make to this object's state is applied once the pass is over (OnParentChanged).
   // Hooks may add components or children; index loops see a consistent, growing list.
+  propagating_ = true;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->destroyed_) continue;
     if (active) {
       if (!runHooks) continue;
       c->RunAwake();
-      if (c->enabled_ && activeInHierarchy_) c->RunEnable();
+      if (c->enabled_) c->RunEnable();
     } else {
       c->RunDisable();
     }
-    if (activeInHierarchy_ != active) return;  // a hook flipped us back; that call propagated
   }
+  // A hook that takes a child out (destroys or reparents it) moves the later ones down a place
+  // under the walk: walk again until a walk changes nothing. A child in a pass of its own (whose
+  // hook started this one) sets itself right when that pass ends.
   const auto& kids = transform_.children();
-  for (size_t i = 0; i < kids.size(); ++i) {
-    GameObject& child = kids[i]->gameObject();
-    const bool childActive = active && child.activeSelf_;
-    if (child.activeInHierarchy_ != childActive) child.PropagateActive(childActive);
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = 0; i < kids.size(); ++i) {
+      GameObject& child = kids[i]->gameObject();
+      const bool childActive = active && child.activeSelf_;
+      if (child.activeInHierarchy_ == childActive || child.propagating_) continue;
+      child.PropagateActive(childActive);
+      again = true;
+    }
   }
+  propagating_ = false;
+  if (!pendingDestroy_) OnParentChanged();
+}
+
+void GameObject::DisableComponents() {
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDisable();
 }
 
 void GameObject::RemoveComponentNow(Component* component) {

@@ -54,6 +54,7 @@ class GameObject final : public Object {
   Component* Attach(std::unique_ptr<Component> component);
   void OnParentChanged();
   void PropagateActive(bool activeInHierarchy);
+  void DisableComponents();  // OnDisable of each live component, nothing else
   void RemoveComponentNow(Component* component);
 
   Scene* scene_;
@@ -65,6 +66,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
+  bool propagating_ = false;  // PropagateActive is running over this object
 };
 
 }  // namespace gorvo::engine

@@ -1,71 +1,60 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <cstddef>
+
+#include "engine/scene/ObjectTable.h"
 
 namespace gorvo::engine {
 
-// Identity of a live engine object. Index 0 is the null handle; a slot's generation moves on
-// when its object dies, so a stale handle never resolves to a newer object in the same slot.
-struct Handle {
-  std::uint32_t index = 0;
-  std::uint32_t generation = 0;
-  constexpr bool operator==(const Handle&) const = default;
-  constexpr bool IsNull() const { return index == 0; }
-};
-
-// Base of everything a Ref<T> may point to (game objects and components).
+// Base of everything a Ref<T> may point to (game objects and components). An object joins its
+// scene's table when it is made (a component: when it is added to its object).
 class Object {
  public:
-  Object();
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
   Handle handle() const { return handle_; }
+  // The table the handle belongs to; null until the object joins a scene.
+  const ObjectTable* table() const { return table_; }
+
+ protected:
+  Object() = default;
+  explicit Object(ObjectTable& table) { Join(table); }
 
  private:
+  friend class GameObject;  // adds its components to the scene's table
+
+  void Join(ObjectTable& table);
+
+  ObjectTable* table_ = nullptr;
   Handle handle_;
 };
 
-namespace detail {
-struct ObjectSlot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-};
-// One table for the process: everything runs on the main thread, and a Ref must stay safe to
-// read even after the scene that made its object is gone. Constant-initialised (no start-up
-// order to worry about); slot 0, the null handle, is added by the first object. Inline because
-// every tween and pooled lookup resolves handles each frame.
-inline std::vector<ObjectSlot> objectSlots;
-inline std::vector<std::uint32_t> freeObjectSlots;
-}  // namespace detail
-
-// The live object behind a handle, or null once it has been destroyed.
-inline Object* Resolve(Handle h) {
-  const auto& slots = detail::objectSlots;
-  if (h.index == 0 || h.index >= slots.size()) return nullptr;
-  const detail::ObjectSlot& s = slots[h.index];
-  return s.generation == h.generation ? s.object : nullptr;
-}
-
-// Weak, generation-checked reference: reads as null after its object is destroyed.
+// Weak, generation-checked reference: reads as null once its object is destroyed, and never
+// resolves into another scene's object nor, once its scene is gone, into anything.
 template <typename T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: null converts implicitly, as for pointers
-  Ref(T* object) : handle_(object ? static_cast<const Object*>(object)->handle() : Handle{}) {}  // NOLINT
+  Ref(T* object)          // NOLINT
+      : table_(object ? static_cast<const Object*>(object)->table() : nullptr),
+        handle_(object ? static_cast<const Object*>(object)->handle() : Handle{}) {}
 
-  T* Get() const { return static_cast<T*>(Resolve(handle_)); }
+  T* Get() const { return table_ ? static_cast<T*>(table_->Resolve(handle_)) : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
-  bool operator==(const Ref& o) const { return handle_ == o.handle_; }
+  bool operator==(const Ref& o) const { return handle_ == o.handle_ && table_ == o.table_; }
   Handle handle() const { return handle_; }
-  void Reset() { handle_ = {}; }
+  void Reset() {
+    table_ = nullptr;
+    handle_ = {};
+  }
 
  private:
+  const ObjectTable* table_ = nullptr;
   Handle handle_;
 };
 

@@ -7,25 +7,66 @@
 
 namespace gorvo::engine {
 
+Scene::Scope::Scope(Scene& scene)
+    : previousScene_(std::exchange(current_, &scene)), previousContext_(SceneContext::Install(&scene.context_)) {}
+
+Scene::Scope::~Scope() {
+  current_ = previousScene_;
+  SceneContext::Install(previousContext_);
+}
+
+Scene::Work::Work(Scene& scene) : scene_(scene), scope_(scene) { ++scene_.workDepth_; }
+
+Scene::Work::~Work() {
+  if (--scene_.workDepth_ > 0) return;
+  if (scene_.needsCompaction_) scene_.Compact();
+  if (scene_.released_.empty()) return;
+  // Freeing may run destructors that destroy more; take the list first.
+  std::vector<std::unique_ptr<GameObject>> released;
+  released.swap(scene_.released_);
+  released.clear();
+  if (scene_.released_.empty()) scene_.released_.swap(released);  // keep the capacity
+}
+
 Scene::Scene(std::uint64_t seed)
-    : timers_(clock_), routines_(clock_), random_(seed), physics_(std::make_unique<PhysicsWorld>()) {
+    : objectTable_(ObjectTable::Acquire()),
+      timers_(clock_),
+      tweens_(objectTable_),
+      routines_(clock_),
+      random_(seed),
+      physics_(std::make_unique<PhysicsWorld>()) {
   AddFixedStepSystem(physics_.get());
+  if (!current_) {
+    current_ = this;
+    SceneContext::Install(&context_);
+  }
 }
 
 Scene::~Scene() {
-  tearingDown_ = true;
-  physics_->BeginTeardown();
-  // Disable everything first, then destroy: OnDestroy hooks may still read other managers.
-  for (auto& o : objects_)
-    if (o && !o->transform().parent() && o->activeInHierarchy()) o->PropagateActive(false);
-  for (auto& o : objects_)
-    if (o && !o->transform().parent()) DestroyNow(o.get());
-  objects_.clear();
-  routines_.StopAll();
-  tweens_.KillAll(false);
+  {
+    Work work(*this);
+    tearingDown_ = true;
+    physics_->BeginTeardown();
+    // Disable everything first, then destroy: OnDestroy hooks may still read other managers.
+    // By index: hooks may still make objects.
+    for (size_t i = 0; i < objects_.size(); ++i)
+      if (GameObject* o = objects_[i].get(); o && !o->transform().parent() && o->activeInHierarchy())
+        o->PropagateActive(false);
+    for (size_t i = 0; i < objects_.size(); ++i)
+      if (GameObject* o = objects_[i].get(); o && !o->transform().parent()) DestroyNow(o);
+    objects_.clear();
+    routines_.StopAll();
+    tweens_.KillAll(false);
+  }
+  if (current_ == this) {
+    current_ = nullptr;
+    SceneContext::Install(nullptr);
+  }
+  ObjectTable::Recycle(objectTable_);
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+  Work work(*this);
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* raw = object.get();
   raw->sceneIndex_ = objects_.size();
@@ -45,6 +86,7 @@ GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
     Log::Error("Instantiate: prefab '{}' has no builder", prefab.key);
     return nullptr;
   }
+  Work work(*this);
   ++buildDepth_;
   GameObject* root = prefab.build(*this, parent);
   --buildDepth_;
@@ -73,10 +115,10 @@ void Scene::Destroy(Component* component) {
 }
 
 void Scene::DestroyImmediate(GameObject* object) {
-  if (!object) return;
+  if (!object || !Holds(*object)) return;  // already taken out; its memory waits for the caller
+  Work work(*this);
   object->pendingDestroy_ = true;
   DestroyNow(object);
-  if (passDepth_ == 0) Compact();  // mid-pass, the loop still indexes the lists
 }
 
 void Scene::AddFixedStepSystem(IFixedStepSystem* system) {
@@ -137,6 +179,7 @@ void Scene::RunFixedSteps() {
 }
 
 void Scene::Tick(double realDeltaSeconds) {
+  Work work(*this);
   clock_.BeginFrame(realDeltaSeconds);
   RunFixedSteps();
   ForEachLiveBehaviour([](Component& c) {
@@ -175,28 +218,44 @@ void Scene::FlushDestroys() {
     objects.swap(pendingDestroys_);
     for (const Ref<GameObject>& o : objects) DestroyNow(o.Get());
   }
-  if (needsCompaction_) Compact();
 }
 
 void Scene::DestroyNow(GameObject* object) {
   if (!object) return;
-  if (object->activeInHierarchy()) object->PropagateActive(false);
+  if (object->propagating_)
+    object->DisableComponents();  // destroyed from inside its own pass, which cannot turn round
+  else if (object->activeInHierarchy())
+    object->PropagateActive(false);
   // Children go first so that a parent's OnDestroy still sees a consistent tree above it.
   while (object->transform().childCount() > 0) {
     GameObject& child = object->transform().GetChild(object->transform().childCount() - 1)->gameObject();
     child.pendingDestroy_ = true;
     DestroyNow(&child);
   }
-  for (auto& c : object->components_) {
+  // By index: an OnDestroy may still add a component.
+  for (size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
     if (c->destroyed_) continue;
     c->destroyed_ = true;
     c->OnDestroy();
-    Unregister(c.get());
+    Unregister(c);
   }
   object->transform().DetachFromParent();
-  objects_[object->sceneIndex_].reset();
+  if (!Holds(*object)) return;  // a hook above destroyed it at once already
+  for (const auto& c : object->components_) objectTable_.Retire(c->handle());
+  objectTable_.Retire(object->handle());
+  released_.push_back(std::move(objects_[object->sceneIndex_]));
   --liveObjects_;
   needsCompaction_ = true;
+}
+
+void Scene::SetInstanceHandle(std::uint32_t slot, const Component* component) {
+  if (component && component->table() != &objectTable_) {
+    Log::Error("SetInstance: '{}' belongs to another scene", component->gameObject()->name());
+    return;
+  }
+  if (slot >= instances_.size()) instances_.resize(slot + 1);
+  instances_[slot] = component ? component->handle() : Handle{};
 }
 
 void Scene::Compact() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/base/SceneContext.h"
 #include "engine/events/EventBus.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -28,9 +29,18 @@ class IFixedStepSystem {
   virtual void FixedStep(float fixedDeltaTime) = 0;
 };
 
-// Owns the objects of one battle process and runs its frames:
+// Owns the objects of one battle and everything the battle needs (its object table, timers,
+// tweens, routines, events, random source, collision world and SceneContext), and runs its
+// frames:
 //   fixed steps (FixedUpdate, then fixed-step systems) -> Update (Start first) ->
 //   timers, tweens, routines -> LateUpdate -> end-of-frame routines -> deferred destroys.
+//
+// Current scene: lookups that start from no object (a manager's Instance, the game's template
+// registry, the preferences, the localisation) read the scene current on their thread. A scene
+// makes itself current for the length of every call into its objects that it runs (Tick,
+// object creation, activation, destruction), so battles on one thread may interleave frame by
+// frame; the first scene made on a thread stays current until it is gone. Code that calls into
+// a scene's objects from outside (a test, the front end) makes it current with a Scope.
 class Scene {
  public:
   explicit Scene(std::uint64_t seed = 1);
@@ -38,11 +48,30 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
+  // Null when no scene is current on this thread.
+  static Scene* Current() { return current_; }
+  // Makes a scene (and its context) current on this thread; restores the previous on exit.
+  class Scope {
+   public:
+    explicit Scope(Scene& scene);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    Scene* previousScene_;
+    SceneContext* previousContext_;
+  };
+
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
   GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
   // Deferred to the end of the frame; the object and its children are gone after that.
   void Destroy(GameObject* object);
   void Destroy(Component* component);
+  // Runs the object's (and its children's) disable and destroy hooks and takes it out of the
+  // scene at once: Refs to it read null on return. Called from inside the scene's own work (a
+  // hook, a timer, a routine: possibly the destroyed object's own), the memory is released when
+  // that work returns, so the running component is never freed under itself.
   void DestroyImmediate(GameObject* object);
 
   // One frame of `realDeltaSeconds` of wall time (the clock applies scale and cap).
@@ -56,6 +85,16 @@ class Scene {
   Random& random() { return random_; }
   // The scene's collision world, stepped as its first fixed-step system.
   PhysicsWorld& physics() { return *physics_; }
+  // The battle's services; reachable from a const scene, as they are not its objects.
+  SceneContext& context() const { return context_; }
+  const ObjectTable& objectTable() const { return objectTable_; }
+
+  // The component published for T (a manager's class-level Instance), or null once it is gone.
+  template <typename T>
+  T* Instance() const;
+  // Publishes `component` (one of this scene's, or null to clear) as T's.
+  template <typename T>
+  void SetInstance(T* component);
 
   void AddFixedStepSystem(IFixedStepSystem* system);
   void RemoveFixedStepSystem(IFixedStepSystem* system);
@@ -72,6 +111,20 @@ class Scene {
   friend class GameObject;
   friend class Component;
 
+  // Held by every call of the scene that runs hooks: makes the scene current and, when the
+  // outermost one returns, frees the objects destroyed at once during it.
+  class Work {
+   public:
+    explicit Work(Scene& scene);
+    ~Work();
+    Work(const Work&) = delete;
+    Work& operator=(const Work&) = delete;
+
+   private:
+    Scene& scene_;
+    Scope scope_;
+  };
+
   void Register(Component* component);
   void Unregister(Component* component);
   bool BuildingPrefab() const { return buildDepth_ > 0; }
@@ -81,8 +134,18 @@ class Scene {
   void ForEachLiveBehaviour(Hook hook);
   void FlushDestroys();
   void DestroyNow(GameObject* object);
+  // Still in objects_ (not yet taken out by a destroy).
+  bool Holds(const GameObject& object) const {
+    return object.sceneIndex_ < objects_.size() && objects_[object.sceneIndex_].get() == &object;
+  }
   void Compact();
+  void SetInstanceHandle(std::uint32_t slot, const Component* component);
 
+  static inline constinit thread_local Scene* current_ = nullptr;
+
+  // First: the context outlives the objects, whose destroy hooks may still read it.
+  mutable SceneContext context_;
+  ObjectTable& objectTable_;
   Clock clock_;
   TimerScheduler timers_;
   TweenManager tweens_;
@@ -94,15 +157,31 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null = removed
   std::vector<Component*> behaviours_;                // execution order; null = removed
   std::vector<IFixedStepSystem*> fixedSystems_;
+  std::vector<Handle> instances_;  // by type slot
   // Weak, because destroying a parent removes queued children before their turn.
   std::vector<Ref<GameObject>> pendingDestroys_;
   std::vector<Ref<Component>> pendingComponentDestroys_;
+  // Destroyed at once while the scene's work ran; freed when it returns.
+  std::vector<std::unique_ptr<GameObject>> released_;
   size_t liveObjects_ = 0;
+  int workDepth_ = 0;
   int buildDepth_ = 0;
   int passDepth_ = 0;  // > 0 while a hook pass walks behaviours_
   bool needsCompaction_ = false;
   bool tearingDown_ = false;
 };
+
+template <typename T>
+T* Scene::Instance() const {
+  const std::uint32_t slot = detail::typeSlot<T>;
+  if (slot >= instances_.size()) return nullptr;
+  return static_cast<T*>(static_cast<Component*>(objectTable_.Resolve(instances_[slot])));
+}
+
+template <typename T>
+void Scene::SetInstance(T* component) {
+  SetInstanceHandle(detail::typeSlot<T>, component);
+}
 
 template <typename T>
 void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {

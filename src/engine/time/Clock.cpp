@@ -12,6 +12,9 @@ void Clock::BeginFrame(double realDeltaSeconds) {
   unscaledTime_ += dt;
   time_ += dt * timeScale_;
   fixedAccumulator_ += dt * timeScale_;
+  const double ticks = dt * timeScale_ * static_cast<double>(kTicksPerSecond) + tickCarry_;
+  deltaTicks_ = std::llround(ticks);
+  tickCarry_ = ticks - static_cast<double>(deltaTicks_);
   fixedStepsThisFrame_ = 0;
   ++frameCount_;
 }

@@ -12,6 +12,10 @@ class Clock {
   // Slack when comparing accumulated time with a due time: frame times summed in floating
   // point fall just short (60 x 1/60 < 1), which would end a 1 s wait a frame late.
   static constexpr double kTimeEpsilon = 1e-5;
+  // Whole ticks, for counts that must come out exact: each frame's scaled time is rounded to
+  // ticks and the remainder carried into the next frame, so sixty frames of 1/60 s make
+  // exactly kTicksPerSecond.
+  static constexpr std::int64_t kTicksPerSecond = 1'000'000'000;
 
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale > 0.0f ? scale : 0.0f; }
@@ -20,6 +24,7 @@ class Clock {
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   double time() const { return time_; }
   double unscaledTime() const { return unscaledTime_; }
+  std::int64_t deltaTicks() const { return deltaTicks_; }  // this frame's scaled time
   std::int64_t frameCount() const { return frameCount_; }
   float fixedDeltaTime() const { return fixedDeltaTime_; }
   bool inFixedStep() const { return inFixedStep_; }
@@ -42,6 +47,8 @@ class Clock {
   double time_ = 0.0;
   double unscaledTime_ = 0.0;
   double fixedAccumulator_ = 0.0;
+  double tickCarry_ = 0.0;  // what rounding left out of deltaTicks_, in ticks: within +-0.5
+  std::int64_t deltaTicks_ = 0;
   std::int64_t frameCount_ = 0;
   int fixedStepsThisFrame_ = 0;
   bool inFixedStep_ = false;

@@ -47,14 +47,8 @@ RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineId RoutineScheduler::Start(Routine routine) {
   if (!routine) return {};
-  std::uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.push_back(std::make_unique<Slot>());
-  }
+  const std::uint32_t index = freeSlots_.Take(slots_.size());
+  if (index == slots_.size()) slots_.push_back(std::make_unique<Slot>());
   Slot& s = *slots_[index];
   s.top = routine.Release();
   s.state = RoutineState{};
@@ -101,7 +95,7 @@ void RoutineScheduler::Finish(std::uint32_t index) {
   Routine::Handle top = std::exchange(s.top, {});
   s.state.predicate = nullptr;
   s.state.current = {};
-  freeSlots_.push_back(index);
+  freeSlots_.Give(index);
   if (top) top.destroy();
 }
 

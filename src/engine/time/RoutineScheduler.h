@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/SlotFreeList.h"
 #include "engine/time/Routine.h"
 
 namespace gorvo::engine {
@@ -45,7 +46,7 @@ class RoutineScheduler {
 
   const Clock& clock_;
   std::vector<std::unique_ptr<Slot>> slots_;  // boxed: frames hold pointers to the state
-  std::vector<std::uint32_t> freeSlots_;
+  SlotFreeList freeSlots_;
   size_t running_ = 0;
 };
 

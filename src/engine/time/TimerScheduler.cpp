@@ -22,12 +22,8 @@ TimerScheduler::Callback& TimerScheduler::CallbackAt(std::uint32_t index) const 
 }
 
 TimerId TimerScheduler::Allocate(Callback callback) {
-  std::uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(live_.size());
+  const std::uint32_t index = freeSlots_.Take(live_.size());
+  if (index == live_.size()) {
     live_.push_back(0);
     generation_.push_back(1);
     if ((index >> kChunkBits) >= callbackChunks_.size())
@@ -46,7 +42,7 @@ void TimerScheduler::Release(std::uint32_t index) {
   }
   CallbackAt(index) = nullptr;
   if (++generation_[index] == 0) generation_[index] = 1;
-  freeSlots_.push_back(index);
+  freeSlots_.Give(index);
 }
 
 double TimerScheduler::Now(TimeKind kind) const {

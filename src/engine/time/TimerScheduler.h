@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/SlotFreeList.h"
+
 namespace gorvo::engine {
 
 class Clock;
@@ -100,7 +102,7 @@ class TimerScheduler {
   std::vector<std::unique_ptr<Callback[]>> callbackChunks_;
   std::vector<std::uint32_t> live_;        // the slot's generation while active, else 0
   std::vector<std::uint32_t> generation_;  // next id's generation; never 0
-  std::vector<std::uint32_t> freeSlots_;
+  SlotFreeList freeSlots_;
   Wheel wheels_[2];
   std::vector<FrameEntry> frameTimers_;
   // Made while firing; inserted after the pass so they never fire in the frame they were made.

@@ -43,18 +43,20 @@ float JumpHeight(float power, int jumps, float eased) {
 
 }  // namespace
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager(const ObjectTable& objects) : objects_(objects) {}
 TweenManager::~TweenManager() = default;
 
 // ---- creation
 
-Tween TweenManager::Create(Kind kind, Handle target, float duration) {
-  std::uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    index = slotCount_++;
+Tween TweenManager::Create(Kind kind, const Object& object, float duration) {
+  Handle target = object.handle();
+  if (object.table() != &objects_) {
+    Log::Error("Tween: the target belongs to another scene; the tween ends at its first step");
+    target = {};
+  }
+  const std::uint32_t index = freeSlots_.Take(slotCount_);
+  if (index == slotCount_) {
+    ++slotCount_;
     if ((index >> kChunkBits) >= records_.size()) {
       records_.push_back(std::make_unique<Record[]>(kChunkSize));
       extras_.push_back(std::make_unique<Extras[]>(kChunkSize));
@@ -98,7 +100,7 @@ void TweenManager::UnlinkFromTarget(std::uint32_t index) {
 }
 
 Tween TweenManager::CreateTransform(Kind kind, GameObject& target, Vec3 to, float duration) {
-  Tween t = Create(kind, target.handle(), duration);
+  Tween t = Create(kind, target, duration);
   RecordAt(t.id_.index).to = ToChannels(to);
   return t;
 }
@@ -135,7 +137,7 @@ Tween TweenManager::LocalJump(GameObject& target, Vec3 to, float power, int jump
 
 Tween TweenManager::Path(GameObject& target, std::span<const Vec3> waypoints, float duration, PathType type,
                          bool orient, int samplesPerSegment) {
-  Tween t = Create(Kind::Path, target.handle(), duration);
+  Tween t = Create(Kind::Path, target, duration);
   RecordAt(t.id_.index).orient = orient;
   Extras& ex = ExtrasAt(t.id_.index);
   ex.waypoints.assign(waypoints.begin(), waypoints.end());
@@ -153,7 +155,7 @@ Tween TweenManager::CreateValue(Kind kind, const Object& owner, From from, T to,
     Log::Error("Tween: a value tween needs a setter{}", fromGetter ? " and a getter" : "");
     return {};
   }
-  Tween t = Create(kind, owner.handle(), duration);
+  Tween t = Create(kind, owner, duration);
   Record& r = RecordAt(t.id_.index);
   Extras& ex = ExtrasAt(t.id_.index);
   r.to = ToChannels(to);
@@ -285,7 +287,7 @@ void TweenManager::Recycle(std::uint32_t index) {
   ex.waypoints.clear();
   ex.path.Clear();
   RecordAt(index).recyclePending = false;
-  freeSlots_.push_back(index);
+  freeSlots_.Give(index);
 }
 
 template <typename Call>
@@ -321,7 +323,7 @@ void TweenManager::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
 // Step and the helpers it runs every frame are forced inline into Advance: as calls they cost
 // about a quarter of a step (bench/TweenBench.cpp).
 [[gnu::always_inline]] inline void TweenManager::Step(std::uint32_t index, Record& r, float dt) {
-  Object* target = Resolve(r.target);
+  Object* target = objects_.Resolve(r.target);
   if (!target) return Release(index);
   if (r.delay > 0.0f) {
     r.delay -= dt;
@@ -499,7 +501,7 @@ bool TweenManager::ApplyValue(std::uint32_t index, Kind kind, const Channels& v)
 
 void TweenManager::Complete(std::uint32_t index) {
   Record& r = RecordAt(index);
-  Object* target = Resolve(r.target);
+  Object* target = objects_.Resolve(r.target);
   if (!target) return Release(index);
   r.delay = 0.0f;
   if (!r.started && !Start(index, r, *target)) return;

@@ -35,7 +35,8 @@ class TweenManager {
   using VectorSetter = std::function<void(Vec3)>;
   using ColorSetter = std::function<void(Color)>;
 
-  TweenManager();
+  // Targets and owners are objects of `objects` (the scene's table).
+  explicit TweenManager(const ObjectTable& objects);
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
@@ -71,7 +72,9 @@ class TweenManager {
   void Kill(TweenId id, bool complete = false);
   // Every tween of `target` (a transform tween's object, a value tween's owner); returns how many.
   int KillTarget(Handle target, bool complete = false);
-  int KillTarget(const Object& target, bool complete = false) { return KillTarget(target.handle(), complete); }
+  int KillTarget(const Object& target, bool complete = false) {
+    return target.table() == &objects_ ? KillTarget(target.handle(), complete) : 0;
+  }
   void KillAll(bool complete);
   void Pause(TweenId id);
   void Resume(TweenId id);
@@ -155,7 +158,7 @@ class TweenManager {
   Record& RecordAt(std::uint32_t index) const { return records_[index >> kChunkBits][index & (kChunkSize - 1)]; }
   Extras& ExtrasAt(std::uint32_t index) const { return extras_[index >> kChunkBits][index & (kChunkSize - 1)]; }
   Record* Live(TweenId id) const;
-  Tween Create(Kind kind, Handle target, float duration);
+  Tween Create(Kind kind, const Object& target, float duration);
   Tween CreateTransform(Kind kind, GameObject& target, Vec3 to, float duration);
   template <typename T, typename From, typename Setter>
   Tween CreateValue(Kind kind, const Object& owner, From from, T to, float duration, Setter set);
@@ -181,11 +184,12 @@ class TweenManager {
   template <typename Match>
   int KillMatching(Match match, bool complete);
 
+  const ObjectTable& objects_;
   // Chunked so that a record keeps its address while its callbacks create tweens.
   std::vector<std::unique_ptr<Record[]>> records_;
   std::vector<std::unique_ptr<Extras[]>> extras_;
-  std::vector<std::uint32_t> freeSlots_;
-  std::uint32_t slotCount_ = 1;  // slot 0 is the null id
+  SlotFreeList freeSlots_;
+  std::uint32_t slotCount_ = 1;            // slot 0 is the null id
   std::vector<std::uint32_t> targetHead_;  // by the target's handle index: first tween, or 0
   std::vector<std::uint32_t> killScratch_;
   std::uint64_t nextSerial_ = 0;

@@ -3,23 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace gorvo::engine {
 namespace {
 
-// Enabled canvases of every scene on this thread; per thread, so parallel runs never share it.
-std::vector<Canvas*>& EnabledCanvases() {
-  thread_local std::vector<Canvas*> canvases;
-  return canvases;
-}
+// A scene's enabled canvases and the count behind their creation serials.
+struct SceneCanvases {
+  std::vector<Canvas*> enabled;
+  std::uint64_t serial = 0;
+};
 
-std::uint64_t NextSerial() {
-  thread_local std::uint64_t serial = 0;
-  return ++serial;
-}
+SceneCanvases& CanvasesOf(const Scene& scene) { return scene.context().Get<SceneCanvases>(); }
 
 Vec2 AtLeastOne(Vec2 v) { return {std::max(v.x, 1.0f), std::max(v.y, 1.0f)}; }
 
@@ -76,15 +73,15 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::Awake() {
-  serial_ = NextSerial();
+  serial_ = ++CanvasesOf(scene()).serial;
   rect_ = GetComponent<RectTransform>();
   if (!rect_) rect_ = gameObject()->AddComponent<RectTransform>();
   DriveRect();
 }
 
-void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
+void Canvas::OnEnable() { CanvasesOf(scene()).enabled.push_back(this); }
 
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnDisable() { std::erase(CanvasesOf(scene()).enabled, this); }
 
 void Canvas::DriveRect() {
   if (!rect_ || !isRootCanvas()) return;
@@ -108,8 +105,8 @@ Affine2D ChildToCanvas(const Affine2D& parentToCanvas, const Transform& child) {
 
 void Canvas::RootCanvases(const Scene& scene, std::vector<Canvas*>& out) {
   out.clear();
-  for (Canvas* c : EnabledCanvases())
-    if (&c->scene() == &scene && c->isRootCanvas()) out.push_back(c);
+  for (Canvas* c : CanvasesOf(scene).enabled)
+    if (c->isRootCanvas()) out.push_back(c);
   std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder_ != b->sortingOrder_ ? a->sortingOrder_ < b->sortingOrder_ : a->serial_ < b->serial_;
   });

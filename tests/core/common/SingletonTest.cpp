@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/common/ActiveScene.h"
 #include "core/common/StaticInstance.h"
 
 namespace gorvo {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@ using namespace gorvo::engine;
 
 namespace {
 
-// Records every hook it receives, tagged with its name, into a shared journal.
+// Records every hook it receives, tagged with its name, into a shared journal, then runs
+// `then` (if set) with the hook's name.
 class Probe : public Component {
  public:
   Probe(std::vector<std::string>& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+
+  std::function<void(const std::string& hook)> then;
 
  protected:
   void Awake() override { Note("Awake"); }
@@ -24,7 +28,10 @@ class Probe : public Component {
   void OnDestroy() override { Note("OnDestroy"); }
 
  private:
-  void Note(const char* hook) { journal_.push_back(tag_ + "." + hook); }
+  void Note(const char* hook) {
+    journal_.push_back(tag_ + "." + hook);
+    if (then) then(hook);
+  }
   std::vector<std::string>& journal_;
   std::string tag_;
 };
@@ -182,4 +189,178 @@ TEST(Transform, WorldAndLocalConversionsThroughARotatedScaledParent) {
   EXPECT_NEAR(child->transform().position().x, 4, 1e-4);
   EXPECT_NEAR(child->transform().localScale().x, 2, 1e-4);
   EXPECT_FALSE(parent->transform().SetParent(&parent->transform()));
+}
+
+// An object that destroys itself at once from one of its own hooks: the hook's component is
+// not freed under it, the object is out of the scene on return, and its memory goes when the
+// scene's work returns (the sanitizer build checks the "not freed" part).
+TEST(Scene, DestroyImmediateFromTheObjectsOwnHookIsSafe) {
+  struct Case {
+    const char* hook;
+    std::function<void(Scene&, GameObject&)> drive;  // makes the hook run
+  };
+  const std::vector<Case> cases{
+      {"Awake", [](Scene&, GameObject& o) { o.SetActive(true); }},
+      {"OnEnable", [](Scene&, GameObject& o) { o.SetActive(true); }},
+      {"Start", [](Scene& s, GameObject&) { s.Tick(kFrame); }},
+      {"Update", [](Scene& s, GameObject&) { s.Tick(kFrame); }},
+      {"LateUpdate", [](Scene& s, GameObject&) { s.Tick(kFrame); }},
+      {"OnDisable", [](Scene&, GameObject& o) { o.SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> j;
+    Scene scene;
+    GameObject* go = scene.CreateObject("a");
+    const std::string hook = c.hook;
+    if (hook == "Awake" || hook == "OnEnable") go->SetActive(false);  // the driver activates it
+    Probe* first = go->AddComponent<Probe>(j, "a");
+    go->AddComponent<Probe>(j, "b");
+    GameObject* child = scene.CreateObject("child", &go->transform());
+    child->AddComponent<Probe>(j, "c");
+    Ref<GameObject> ref(go), childRef(child);
+    first->then = [&](const std::string& h) {
+      if (h != hook) return;
+      scene.DestroyImmediate(first->gameObject());
+      EXPECT_FALSE(ref) << hook << ": out of the scene on return";
+      EXPECT_FALSE(childRef) << hook;
+      j.push_back("a.after");  // still running on its own, unfreed, component
+    };
+    c.drive(scene, *go);
+    EXPECT_FALSE(ref) << c.hook;
+    EXPECT_EQ(scene.objectCount(), 0u) << c.hook;
+    EXPECT_EQ(std::count(j.begin(), j.end(), "a.after"), 1) << c.hook;
+    for (const char* tag : {"a", "b", "c"}) {
+      const auto count = [&](const char* name) {
+        return std::count(j.begin(), j.end(), std::string(tag) + "." + name);
+      };
+      EXPECT_EQ(count("OnDestroy"), 1) << c.hook << " " << tag;
+      EXPECT_EQ(count("OnEnable"), count("OnDisable")) << c.hook << " " << tag << ": hooks pair up";
+    }
+    scene.Tick(kFrame);  // nothing left to run
+  }
+}
+
+TEST(Scene, DestroyImmediateFromATimerOrARoutineOfTheObjectIsSafe) {
+  struct Waiter : Component {
+    Routine DestroySelfAfterAFrame(bool& after) {
+      co_await NextFrame{};
+      GameObject* own = gameObject();
+      scene().DestroyImmediate(own);
+      after = gameObject() == own;  // this component is still whole while its routine runs
+    }
+  };
+  Scene scene;
+  GameObject* go = scene.CreateObject("a");
+  Waiter* waiter = go->AddComponent<Waiter>();
+  bool after = false;
+  waiter->StartRoutine(waiter->DestroySelfAfterAFrame(after));
+  scene.Tick(kFrame);
+  EXPECT_TRUE(after);
+  EXPECT_EQ(scene.objectCount(), 0u);
+
+  GameObject* timed = scene.CreateObject("b");
+  Ref<GameObject> ref(timed);
+  std::string nameAfter;
+  scene.timers().After(0.01, [&] {
+    scene.DestroyImmediate(timed);
+    nameAfter = timed->name();  // freed only once the frame's work is done
+  });
+  scene.Tick(kFrame);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(nameAfter, "b");
+}
+
+TEST(Scene, AChildDestroyingItsParentFromItsHookIsSafe) {
+  std::vector<std::string> j;
+  Scene scene;
+  GameObject* parent = scene.CreateObject("p");
+  parent->AddComponent<Probe>(j, "p");
+  GameObject* child = scene.CreateObject("c", &parent->transform());
+  Probe* probe = child->AddComponent<Probe>(j, "c");
+  probe->then = [&](const std::string& hook) {
+    if (hook != "Update") return;
+    scene.DestroyImmediate(parent);
+    EXPECT_EQ(probe->gameObject(), child) << "the running component is still whole";
+  };
+  scene.Tick(kFrame);
+  EXPECT_EQ(scene.objectCount(), 0u);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "c.OnDestroy"), 1);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "p.OnDestroy"), 1);
+}
+
+// A hook that turns its object's state round during a pass: the pass reaches every component
+// and child first, then the new state is applied as a pass of its own.
+TEST(Scene, AnObjectTurnedBackDuringItsOwnPassFinishesThatPassFirst) {
+  std::vector<std::string> j;
+  Scene scene;
+  GameObject* go = scene.CreateObject("o");
+  Probe* first = go->AddComponent<Probe>(j, "a");
+  go->AddComponent<Probe>(j, "b");
+  scene.CreateObject("child", &go->transform())->AddComponent<Probe>(j, "c");
+  j.clear();
+
+  first->then = [&](const std::string& hook) {
+    if (hook == "OnDisable") go->SetActive(true);  // re-activated during its own deactivation
+  };
+  go->SetActive(false);
+  EXPECT_EQ(j, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "c.OnDisable", "a.OnEnable", "b.OnEnable",
+                                         "c.OnEnable"}));
+  EXPECT_TRUE(go->activeInHierarchy());
+
+  j.clear();
+  first->then = [&](const std::string& hook) {
+    if (hook == "OnEnable") go->SetActive(false);  // deactivated during its own activation
+  };
+  go->SetActive(false);
+  j.clear();
+  go->SetActive(true);
+  EXPECT_EQ(j, (std::vector<std::string>{"a.OnEnable", "b.OnEnable", "c.OnEnable", "a.OnDisable", "b.OnDisable",
+                                         "c.OnDisable"}));
+  EXPECT_FALSE(go->activeInHierarchy());
+  EXPECT_FALSE(go->activeSelf());
+}
+
+TEST(Scene, AChildReactivatingItsParentDuringTheParentsDeactivationLeavesEveryChildActive) {
+  std::vector<std::string> j;
+  Scene scene;
+  GameObject* parent = scene.CreateObject("p");
+  Probe* first = scene.CreateObject("first", &parent->transform())->AddComponent<Probe>(j, "first");
+  GameObject* second = scene.CreateObject("second", &parent->transform());
+  second->AddComponent<Probe>(j, "second");
+  first->then = [&](const std::string& hook) {
+    if (hook == "OnDisable") parent->SetActive(true);
+  };
+  j.clear();
+  parent->SetActive(false);
+  EXPECT_TRUE(parent->activeInHierarchy());
+  EXPECT_TRUE(second->activeInHierarchy()) << "the rest of the pass went on, then the parent came back";
+  EXPECT_EQ(j, (std::vector<std::string>{"first.OnDisable", "second.OnDisable", "first.OnEnable", "second.OnEnable"}));
+}
+
+TEST(Scene, AChildLeavingDuringItsParentsPassDoesNotMakeThePassSkipItsNeighbour) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, GameObject& leaving, GameObject& elsewhere)> leave;
+  };
+  const std::vector<Case> cases{
+      {"destroyed at once", [](Scene& s, GameObject& o, GameObject&) { s.DestroyImmediate(&o); }},
+      {"reparented",
+       [](Scene&, GameObject& o, GameObject& elsewhere) { o.transform().SetParent(&elsewhere.transform()); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> j;
+    Scene scene;
+    GameObject* elsewhere = scene.CreateObject("elsewhere");
+    GameObject* parent = scene.CreateObject("p");
+    GameObject* first = scene.CreateObject("first", &parent->transform());
+    Probe* leaving = first->AddComponent<Probe>(j, "first");
+    GameObject* second = scene.CreateObject("second", &parent->transform());
+    second->AddComponent<Probe>(j, "second");
+    leaving->then = [&](const std::string& hook) {
+      if (hook == "OnDisable") c.leave(scene, *first, *elsewhere);
+    };
+    parent->SetActive(false);
+    EXPECT_FALSE(second->activeInHierarchy()) << c.what;
+    EXPECT_EQ(std::count(j.begin(), j.end(), "second.OnDisable"), 1) << c.what;
+  }
 }
