@@ -45,8 +45,9 @@ void SortPairKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& 
 // ---- membership
 
 void PhysicsWorld::Add(Collider2D& collider) {
-  const std::uint32_t id = freeSlots_.Take(proxies_.size());
-  if (id == proxies_.size()) {
+  std::uint32_t id;
+  if (!freeSlots_.Take(id)) {
+    id = static_cast<std::uint32_t>(proxies_.size());
     proxies_.emplace_back();
     shapes_.emplace_back();
     bounds_.emplace_back();

@@ -74,6 +74,7 @@ class Component : public Object {
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
   bool started_ = false;
   bool destroyed_ = false;
+  bool published_ = false;  // its scene may list it as a type's instance (Scene::SetInstance)
 };
 
 }  // namespace gorvo::engine

@@ -34,15 +34,22 @@ void GameObject::SetActive(bool active) {
 void GameObject::OnParentChanged() {
   // Asked while a pass runs over this object (a hook of it, or of a child, changed its state):
   // that pass goes to its end first, and looks again when it is done.
-  if (propagating_) return;
-  Scene::Work work(*scene_);
+  if (propagating_) {
+    askedDuringPass_ = true;
+    return;
+  }
   const Transform* parent = transform_.parent();
   const bool nowActive = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-  if (nowActive != activeInHierarchy_) PropagateActive(nowActive);
+  if (nowActive == activeInHierarchy_) return;
+  Scene::Work work(*scene_);
+  PropagateActive(nowActive);
 }
 
 void GameObject::PropagateActive(bool active) {
-  if (propagating_) return;  // reached again from inside the pass: it looks again at its end
+  if (propagating_) {  // reached again from inside the pass: it looks again at its end
+    askedDuringPass_ = true;
+    return;
+  }
   activeInHierarchy_ = active;
   const bool runHooks = !scene_->BuildingPrefab() && !pendingDestroy_;
   // Every component and child takes part in the pass, whatever its hooks do meanwhile; a
@@ -75,7 +82,10 @@ void GameObject::PropagateActive(bool active) {
     }
   }
   propagating_ = false;
-  if (!pendingDestroy_) OnParentChanged();
+  if (askedDuringPass_) {
+    askedDuringPass_ = false;
+    if (!pendingDestroy_) OnParentChanged();
+  }
 }
 
 void GameObject::DisableComponents() {

@@ -66,7 +66,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
-  bool propagating_ = false;  // PropagateActive is running over this object
+  bool propagating_ = false;      // PropagateActive is running over this object
+  bool askedDuringPass_ = false;  // its state was changed meanwhile: look again at the end
 };
 
 }  // namespace gorvo::engine

@@ -37,8 +37,11 @@ void ObjectTable::Recycle(ObjectTable& table) {
 }
 
 Handle ObjectTable::Add(Object& object) {
-  const std::uint32_t index = free_.Take(slots_.size());
-  if (index == slots_.size()) slots_.emplace_back();
+  std::uint32_t index;
+  if (!free_.Take(index)) {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
   slots_[index].object = &object;
   return {index, slots_[index].generation};
 }

@@ -15,17 +15,14 @@ Scene::Scope::~Scope() {
   SceneContext::Install(previousContext_);
 }
 
-Scene::Work::Work(Scene& scene) : scene_(scene), scope_(scene) { ++scene_.workDepth_; }
-
-Scene::Work::~Work() {
-  if (--scene_.workDepth_ > 0) return;
-  if (scene_.needsCompaction_) scene_.Compact();
-  if (scene_.released_.empty()) return;
+void Scene::FinishWork() {
+  Compact();
+  if (released_.empty()) return;
   // Freeing may run destructors that destroy more; take the list first.
   std::vector<std::unique_ptr<GameObject>> released;
-  released.swap(scene_.released_);
+  released.swap(released_);
   released.clear();
-  if (scene_.released_.empty()) scene_.released_.swap(released);  // keep the capacity
+  if (released_.empty()) released_.swap(released);  // keep the capacity
 }
 
 Scene::Scene(std::uint64_t seed)
@@ -212,6 +209,7 @@ void Scene::FlushDestroys() {
       c->destroyed_ = true;
       c->OnDestroy();
       Unregister(c);
+      if (c->published_) ForgetInstance(*c);
       c->owner_->RemoveComponentNow(c);
     }
     std::vector<Ref<GameObject>> objects;
@@ -242,20 +240,30 @@ void Scene::DestroyNow(GameObject* object) {
   }
   object->transform().DetachFromParent();
   if (!Holds(*object)) return;  // a hook above destroyed it at once already
-  for (const auto& c : object->components_) objectTable_.Retire(c->handle());
+  for (const auto& c : object->components_) {
+    objectTable_.Retire(c->handle());
+    if (c->published_) ForgetInstance(*c);
+  }
   objectTable_.Retire(object->handle());
   released_.push_back(std::move(objects_[object->sceneIndex_]));
   --liveObjects_;
   needsCompaction_ = true;
 }
 
-void Scene::SetInstanceHandle(std::uint32_t slot, const Component* component) {
-  if (component && component->table() != &objectTable_) {
+void Scene::SetInstanceAt(std::uint32_t slot, Component* component) {
+  if (component && &component->scene() != this) {
     Log::Error("SetInstance: '{}' belongs to another scene", component->gameObject()->name());
     return;
   }
-  if (slot >= instances_.size()) instances_.resize(slot + 1);
-  instances_[slot] = component ? component->handle() : Handle{};
+  if (component && component->destroyed_) component = nullptr;  // would never be cleared
+  if (slot >= instances_.size()) instances_.resize(slot + 1, nullptr);
+  instances_[slot] = component;
+  if (component) component->published_ = true;
+}
+
+void Scene::ForgetInstance(const Component& component) {
+  for (Component*& published : instances_)
+    if (published == &component) published = nullptr;
 }
 
 void Scene::Compact() {

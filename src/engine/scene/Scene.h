@@ -111,18 +111,32 @@ class Scene {
   friend class GameObject;
   friend class Component;
 
-  // Held by every call of the scene that runs hooks: makes the scene current and, when the
-  // outermost one returns, frees the objects destroyed at once during it.
+  // Held by every call of the scene that runs hooks: makes the scene current (unless it is
+  // already) and, when the outermost one returns, frees the objects destroyed at once during it.
+  // Inline: activation calls take one per pooled spawn and despawn.
   class Work {
    public:
-    explicit Work(Scene& scene);
-    ~Work();
+    explicit Work(Scene& scene) : scene_(scene), previousScene_(current_) {
+      if (previousScene_ != &scene) {
+        current_ = &scene;
+        previousContext_ = SceneContext::Install(&scene.context_);
+      }
+      ++scene.workDepth_;
+    }
+    ~Work() {
+      if (--scene_.workDepth_ == 0 && scene_.needsCompaction_) scene_.FinishWork();
+      if (previousScene_ != &scene_) {
+        current_ = previousScene_;
+        SceneContext::Install(previousContext_);
+      }
+    }
     Work(const Work&) = delete;
     Work& operator=(const Work&) = delete;
 
    private:
     Scene& scene_;
-    Scope scope_;
+    Scene* previousScene_;
+    SceneContext* previousContext_ = nullptr;
   };
 
   void Register(Component* component);
@@ -139,7 +153,9 @@ class Scene {
     return object.sceneIndex_ < objects_.size() && objects_[object.sceneIndex_].get() == &object;
   }
   void Compact();
-  void SetInstanceHandle(std::uint32_t slot, const Component* component);
+  void FinishWork();  // compaction and the release of objects destroyed at once
+  void SetInstanceAt(std::uint32_t slot, Component* component);
+  void ForgetInstance(const Component& component);
 
   static inline constinit thread_local Scene* current_ = nullptr;
 
@@ -157,11 +173,13 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null = removed
   std::vector<Component*> behaviours_;                // execution order; null = removed
   std::vector<IFixedStepSystem*> fixedSystems_;
-  std::vector<Handle> instances_;  // by type slot
+  // Published components by type slot; an entry is cleared when its component is destroyed.
+  std::vector<Component*> instances_;
   // Weak, because destroying a parent removes queued children before their turn.
   std::vector<Ref<GameObject>> pendingDestroys_;
   std::vector<Ref<Component>> pendingComponentDestroys_;
-  // Destroyed at once while the scene's work ran; freed when it returns.
+  // Destroyed at once while the scene's work ran; freed when it returns (needsCompaction_ is
+  // set whenever this is not empty).
   std::vector<std::unique_ptr<GameObject>> released_;
   size_t liveObjects_ = 0;
   int workDepth_ = 0;
@@ -174,13 +192,12 @@ class Scene {
 template <typename T>
 T* Scene::Instance() const {
   const std::uint32_t slot = detail::typeSlot<T>;
-  if (slot >= instances_.size()) return nullptr;
-  return static_cast<T*>(static_cast<Component*>(objectTable_.Resolve(instances_[slot])));
+  return slot < instances_.size() ? static_cast<T*>(instances_[slot]) : nullptr;
 }
 
 template <typename T>
 void Scene::SetInstance(T* component) {
-  SetInstanceHandle(detail::typeSlot<T>, component);
+  SetInstanceAt(detail::typeSlot<T>, component);
 }
 
 template <typename T>

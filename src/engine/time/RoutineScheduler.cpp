@@ -47,8 +47,11 @@ RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineId RoutineScheduler::Start(Routine routine) {
   if (!routine) return {};
-  const std::uint32_t index = freeSlots_.Take(slots_.size());
-  if (index == slots_.size()) slots_.push_back(std::make_unique<Slot>());
+  std::uint32_t index;
+  if (!freeSlots_.Take(index)) {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.push_back(std::make_unique<Slot>());
+  }
   Slot& s = *slots_[index];
   s.top = routine.Release();
   s.state = RoutineState{};

@@ -22,8 +22,9 @@ TimerScheduler::Callback& TimerScheduler::CallbackAt(std::uint32_t index) const 
 }
 
 TimerId TimerScheduler::Allocate(Callback callback) {
-  const std::uint32_t index = freeSlots_.Take(live_.size());
-  if (index == live_.size()) {
+  std::uint32_t index;
+  if (!freeSlots_.Take(index)) {
+    index = static_cast<std::uint32_t>(live_.size());
     live_.push_back(0);
     generation_.push_back(1);
     if ((index >> kChunkBits) >= callbackChunks_.size())

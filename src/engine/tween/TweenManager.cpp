@@ -54,9 +54,9 @@ Tween TweenManager::Create(Kind kind, const Object& object, float duration) {
     Log::Error("Tween: the target belongs to another scene; the tween ends at its first step");
     target = {};
   }
-  const std::uint32_t index = freeSlots_.Take(slotCount_);
-  if (index == slotCount_) {
-    ++slotCount_;
+  std::uint32_t index;
+  if (!freeSlots_.Take(index)) {
+    index = slotCount_++;
     if ((index >> kChunkBits) >= records_.size()) {
       records_.push_back(std::make_unique<Record[]>(kChunkSize));
       extras_.push_back(std::make_unique<Extras[]>(kChunkSize));
