@@ -60,7 +60,7 @@ class EnemyScene : public CombatScene {
   void SetUp() override {
     CombatScene::SetUp();
     line = scene.CreateObject("line")->AddComponent<FakeLine>();
-    scene.CreateObject("driver")->AddComponent<EnemyDriver>();
+    driver = scene.CreateObject("driver")->AddComponent<EnemyDriver>();
     player = AddPlayer({0, -50});
   }
   void TearDown() override { PrefabRegistry::Clear(); }
@@ -123,6 +123,7 @@ class EnemyScene : public CombatScene {
   void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
 
   FakeLine* line = nullptr;
+  EnemyDriver* driver = nullptr;
   Player* player = nullptr;
 };
 
