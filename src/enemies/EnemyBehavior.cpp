@@ -59,7 +59,6 @@ void EnemyBehavior::OnAttackDone() {
 
 void EnemyBehavior::OnDisable() {
   inited = false;
-  if (!Owner) return;
   Owner->enemySpriteController->OnPerformAttack.Remove(this);
   Owner->enemySpriteController->OnAttackDone.Remove(this);
 }

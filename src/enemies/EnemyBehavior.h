@@ -1,19 +1,16 @@
 #pragma once
 
+#include "enemies/EnemyPart.h"
 #include "engine/base/Vector.h"
-#include "engine/scene/Component.h"
 
 namespace gorvo {
-
-class Enemy;
 
 // Where the enemy goes and when it attacks. It walks straight down to the defended line (the
 // highest standing barrier, or the Capital for a flyer), turns on the player only within its
 // chase range, and attacks whichever is in reach, the line first. The run/attack cycle runs
 // through the sprite controller, whose perform moments set off the attacker.
-class EnemyBehavior : public engine::Component {
+class EnemyBehavior : public EnemyPart {
  public:
-  Enemy* Owner = nullptr;
   bool inited = false;
   engine::Vec3 dirMove{0.0f, -1.0f, 0.0f};  // unit length, or zero on top of the player
 

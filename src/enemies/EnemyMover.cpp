@@ -26,7 +26,7 @@ engine::Vec3 EnemyMover::dirMove() const {
 
 void EnemyMover::OnUpdate(float t) {
   const PlayerUnit* player = PlayerUnit::Instance();
-  if (!isActiveAndEnabled() || !isInited || movingOnTween || !running() || !player || !player->isAlive) return;
+  if (!Owner->isActiveAndEnabled() || !isInited || movingOnTween || !running() || !player || !player->isAlive) return;
   UpdateMove(t);
 }
 

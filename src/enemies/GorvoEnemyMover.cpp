@@ -71,7 +71,7 @@ void GorvoEnemyMover::StopIcon() { scene().tweens().KillTarget(*icon); }
 
 void GorvoEnemyMover::OnDisable() {
   EnemyMover::OnDisable();
-  scene().tweens().KillTarget(*gameObject());
+  scene().tweens().KillTarget(*Owner->gameObject());
   if (icon) StopIcon();
 }
 

@@ -49,12 +49,12 @@ TEST_F(BossHpBarTest, AHitDropsTheFillAtOnceAndTheTrailFollowsInAFifthOfASecond)
 TEST_F(BossHpBarTest, ItHidesWhenTheBossLeavesAndStartsFullInItsNextLife) {
   boss->TakeDamage(40, 0, nullptr, false, false);
   boss->Despawn();
-  EXPECT_FALSE(bar->gameObject()->activeSelf());
+  EXPECT_FALSE(bar->root->activeSelf());
   EnemyDef def = Grunt();
   def.boss = true;
   Boss* again = Spawn<Boss>(def, {0, 0});
   ASSERT_EQ(again, boss);
-  EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(bar->root->activeInHierarchy());
   EXPECT_EQ(Fill(), 1.0f);
   EXPECT_EQ(Trail(), 1.0f);
   EXPECT_EQ(TrailAlpha(), 0.0f);

@@ -103,8 +103,7 @@ class EnemyScene : public CombatScene {
   Enemy* SpawnCounting(const EnemyDef& def, engine::Vec2 pos, CountingAttacker** counter) {
     PrefabRegistry::Register("Grunt", EnemyTemplate("Grunt", def, Look()));
     Enemy* e = Helper::SpawnEmptyEnemy(*PrefabRegistry::Find("Grunt"), {pos.x, pos.y, 0});
-    *counter = e->gameObject()->AddComponent<CountingAttacker>();
-    e->attacker->SetEnabled(false);
+    *counter = e->AddPart<CountingAttacker>();
     e->attacker = *counter;
     e->Init({});
     return e;
