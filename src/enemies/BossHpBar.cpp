@@ -41,8 +41,9 @@ void BossHpBar::OnDisable() {
 }
 
 void BossHpBar::StopTweens() {
-  scene().tweens().KillTarget(*whiteFlash->gameObject());
-  scene().tweens().KillTarget(*bar->gameObject());
+  // Also reached while the scene takes the tree down, children first.
+  if (whiteFlash) scene().tweens().KillTarget(*whiteFlash->gameObject());
+  if (bar) scene().tweens().KillTarget(*bar->gameObject());
 }
 
 }  // namespace gorvo

@@ -66,6 +66,7 @@ void Enemy::InitStats() {
 }
 
 void Enemy::OnUpdate(float t) {
+  framePosition = transform().position();
   enemyBehavior->OnUpdate(t);
   enemySpriteController->OnUpdate(t);
   mover->OnUpdate(t);

@@ -53,6 +53,9 @@ class Enemy : public EnemyTarget {
   float slowHitValue = 0.0f;  // percent of the speed removed while slowHit
   float moveSpeedAdd = 0.0f;  // flat bonus from skills
   DayMultipliers day;         // the day this life was started on
+  // Where the enemy stood when this frame's OnUpdate began: the parts read it instead of working
+  // the position out through the parent again (nothing moves the enemy until the mover does).
+  engine::Vec3 framePosition;
   engine::TimerGroup burningDispose, slowHitDispose;
 
   virtual bool IgnoreFlashHit() const { return ignoreFlashHit; }

@@ -30,12 +30,11 @@ void EnemyBehavior::Init(Enemy* owner) {
 
 void EnemyBehavior::OnUpdate(float) {
   if (CurrentGameState() != GameState::Gameplay || !inited || !running()) return;
-  if (CheckTarget()) Attack();
+  if (CheckTargetFrom(Owner->framePosition)) Attack();
 }
 
-bool EnemyBehavior::CheckTarget() {
+bool EnemyBehavior::CheckTargetFrom(engine::Vec3 pos) {
   dirMove = {0.0f, -1.0f, 0.0f};
-  const engine::Vec3 pos = Owner->transform().position();
   if (Helper::BarrierInRange(pos, Owner->AttackRange(), Owner->flyingEnemy)) return true;
   if (!Helper::PlayerInRange(pos, Owner->enemyStats.chaseRange)) return false;
   const engine::Vec3 toPlayer = PlayerUnit::Instance()->transform().position() - pos;

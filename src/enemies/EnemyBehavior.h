@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
 #include "engine/base/Vector.h"
 
@@ -24,7 +25,8 @@ class EnemyBehavior : public EnemyPart {
   // Re-aims dirMove and says whether a target is in reach: the defended line within the attack
   // range (facing down), else the player within the chase range (facing it) and the attack
   // range.
-  bool CheckTarget();
+  bool CheckTarget() { return CheckTargetFrom(Owner->transform().position()); }
+  bool CheckTargetFrom(engine::Vec3 pos);
   void Run();
   void Attack();
   void OnPerformAttack();

@@ -30,7 +30,9 @@ void EnemyMover::OnUpdate(float t) {
   UpdateMove(t);
 }
 
-void EnemyMover::UpdateMove(float t) { Owner->transform().Translate(dirMove() * (Owner->MoveSpeed() * t)); }
+void EnemyMover::UpdateMove(float t) {
+  Owner->transform().SetPosition(Owner->framePosition + dirMove() * (Owner->MoveSpeed() * t));
+}
 
 void EnemyMover::OnTakeHit(float pushBackForce, engine::Transform* target) {
   if (!isInited || Owner->IgnorePushBack()) return;

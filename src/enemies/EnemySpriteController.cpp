@@ -91,7 +91,7 @@ void EnemySpriteController::TurnGun() {
   if (gunTransform && dir.SqrMagnitude() > 0.0f) gunTransform->transform().SetLocalRotationZ(Helper::Get2DAngle(dir));
 }
 
-void EnemySpriteController::OnUpdate(float) { spr->SetSortingOrder(Helper::GetSorting(Owner->transform().position())); }
+void EnemySpriteController::OnUpdate(float) { spr->SetSortingOrder(Helper::GetSorting(Owner->framePosition)); }
 
 void EnemySpriteController::TakeDamage() {
   if (Owner->IgnoreFlashHit() || flashSprite.empty() || !Owner->gameObject()->activeInHierarchy()) return;

@@ -152,7 +152,9 @@ EnemyAttacker* AddAttacker(Scene& scene, Enemy& e, const std::string& kind, cons
 GameObject* BuildEnemy(Scene& scene, Transform* parent, const std::string& kind, const EnemyDef& def,
                        const EnemyLook& look) {
   GameObject* root = scene.CreateObject(kind, parent);
-  SetLayer(*root, def.flyingEnemy ? Constant::LAYER_FlyingEnemy : Constant::LAYER_ENEMY);
+  // Flyers too: every search for enemies looks at this layer, and ground damage skips flyers by
+  // their flag.
+  SetLayer(*root, Constant::LAYER_ENEMY);
   Enemy* e = def.boss ? root->AddComponent<Boss>() : root->AddComponent<Enemy>();
   e->enemyStats = def.enemyStats;
   e->bodySizeMin = def.bodySizeMin;

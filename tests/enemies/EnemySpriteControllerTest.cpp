@@ -183,7 +183,7 @@ TEST_F(EnemySpriteTest, AHitFlashesTheBodyUnlessTheKindIgnoresIt) {
 TEST_F(EnemySpriteTest, LowerOnTheScreenDrawsInFront) {
   Enemy* low = Spawn(Grunt(), {0, 2.5f});
   Enemy* high = Spawn(Grunt(), {1, 3});
-  for (Enemy* e : {low, high}) e->enemySpriteController->OnUpdate(0);
+  for (Enemy* e : {low, high}) e->OnUpdate(0);
   EXPECT_EQ(low->enemySpriteController->spr->sortingOrder(), -2500);
   EXPECT_EQ(high->enemySpriteController->spr->sortingOrder(), -3000);
 }
