@@ -67,17 +67,8 @@ BossHpBar* AddHpBar(Scene& scene, Enemy& e, const EnemyDef& def, const HpBarDef&
 
 EnemyMover* AddMover(Enemy& e, const EnemyDef& def, GameObject& icon) {
   if (!def.hop) return e.AddPart<EnemyMover>();
-  const HopDef& hop = *def.hop;
   auto* mover = e.AddPart<GorvoEnemyMover>();
-  mover->timeJumpMove = hop.timeJumpMove;
-  mover->forceJumpMove = hop.forceJumpMove;
-  mover->timeAttack = hop.timeAttack;
-  mover->timeReturn = hop.timeReturn;
-  mover->distanceAttack = hop.distanceAttack;
-  mover->curveMove = hop.curveMove;
-  mover->curveJump = hop.curveJump;
-  mover->curveAttack = hop.curveAttack;
-  mover->scaleCurve = hop.scaleCurve;
+  mover->hop = *def.hop;
   mover->icon = &icon;
   return mover;
 }
