@@ -95,6 +95,8 @@ void EnemySpawner::AddSpawned(EnemyTarget& enemy) {
   AddEnemyDic(e);
 }
 
+void EnemySpawner::RemoveActive(EnemyTarget& enemy) { std::erase(listActiveEnemy, &enemy); }
+
 EnemyTarget* EnemySpawner::FindEnemy(const engine::GameObject* o) const { return GetEnemy(o); }
 
 Enemy* EnemySpawner::GetEnemy(const engine::GameObject* o) const {

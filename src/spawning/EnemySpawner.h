@@ -56,6 +56,7 @@ class EnemySpawner : public StaticInstance<EnemySpawner, EnemyRegistry> {
   // ---- EnemyRegistry
   void AddSpawned(EnemyTarget& enemy) override;
   EnemyTarget* FindEnemy(const engine::GameObject* o) const override;
+  void RemoveActive(EnemyTarget& enemy) override;
 
  protected:
   void Awake() override;
