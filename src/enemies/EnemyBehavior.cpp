@@ -24,6 +24,7 @@ void EnemyBehavior::Init(Enemy* owner) {
   sprite.OnAttackDone.Remove(this);
   sprite.OnPerformAttack.Add(this, [this] { OnPerformAttack(); });
   sprite.OnAttackDone.Add(this, [this] { OnAttackDone(); });
+  dirMove = {0.0f, -1.0f, 0.0f};  // a new life starts walking down, whatever the last one faced
   inited = true;
   Run();
 }

@@ -18,7 +18,7 @@ class EnemyBehavior : public EnemyPart {
   const engine::Vec3& DirMove() const { return dirMove; }
   bool running() const;
 
-  // Follows the sprite controller's attack moments; starts running.
+  // Follows the sprite controller's attack moments; starts running, straight down.
   void Init(Enemy* owner);
   // While the day is played and the enemy runs: attacks once CheckTarget says so.
   void OnUpdate(float t);
