@@ -57,6 +57,8 @@ class EnemyRegistry : public StaticInstance<EnemyRegistry> {
  public:
   // Lists a freshly spawned enemy as active and registers its object (once).
   virtual void AddSpawned(EnemyTarget& enemy) = 0;
+  // Takes an enemy leaving the field (despawned, dead or not) off the active list.
+  virtual void RemoveActive(EnemyTarget& enemy) = 0;
   // The enemy registered for a scene object (a collider's), or null.
   virtual EnemyTarget* FindEnemy(const engine::GameObject* o) const = 0;
 };

@@ -15,6 +15,11 @@ void Enemy::TakeDamage(float value, float pushBackForce, engine::Transform* targ
   OnTakeDamage.Raise();
 }
 
+void Enemy::Despawn() {
+  if (EnemyRegistry* registry = EnemyRegistry::Instance()) registry->RemoveActive(*this);
+  EnemyTarget::Despawn();
+}
+
 void Enemy::Die() {
   if (!isAlive) return;
   isAlive = false;

@@ -31,9 +31,16 @@ struct EnemyHit {
 class Enemy : public EnemyTarget {
  public:
   EnemyStats enemyStats;
+  // The day's hit-point and damage factors, set by the spawner before Init.
+  float dayHpMul = 1.0f;
+  float dayDmgMul = 1.0f;
   engine::Event<> OnTakeDamage;      // raised after every damage taken
   engine::Event<Enemy*> OnEnemyDie;  // raised once a life, at its death
 
+  // The per-frame step; the spawner calls it for every enemy on the field, in spawn order.
+  virtual void OnUpdate(float) {}
+  // Leaves the field without dying: off the spawner's list, back to the pool.
+  void Despawn() override;
   // A dead enemy ignores damage. Until the enemy unit keeps hit points a hit is recorded, then
   // OnTakeDamage is raised.
   void TakeDamage(float value, float pushBackForce, engine::Transform* target, bool shock, bool crit) override;
