@@ -35,6 +35,8 @@ class TimerSystem : public StaticInstance<TimerSystem, TimeControl> {
   void WaitOneFrame(std::function<void()> callBack);
   void WaitToGame(std::function<void()> callBack);
   bool IsNormalGame() const;
+  // Every manager has had its start-up turn.
+  bool startedUp() const { return startedUp_; }
 
  protected:
   void Awake() override;
@@ -47,6 +49,8 @@ class TimerSystem : public StaticInstance<TimerSystem, TimeControl> {
   engine::Routine RunWhenNormalGame(std::function<void()> callBack);
   void Tick();
   void OnLaunchLoaded();
+
+  bool startedUp_ = false;
 };
 
 }  // namespace gorvo
