@@ -17,14 +17,22 @@ class Transform;
 
 namespace gorvo {
 
+// What the day does to the enemies it sends: their hit points and damage are the authored
+// stats times these (and times their body size). The spawner builds it from the day's plan.
+struct DayMultipliers {
+  float hpMul = 1.0f;
+  float dmgMul = 1.0f;
+};
+
 // An enemy as the player's side strikes it. Enemy derives from it.
 class EnemyTarget : public PoolingObject {
  public:
   bool flyingEnemy = false;  // authored: ground damage does not reach it
   bool isAlive = false;      // true from the start of a life until its death
 
-  // Starts a new life, once the spawn helpers have placed and registered the enemy.
-  virtual void Init() {}
+  // Starts a new life on the given day, once the spawn helpers have placed and registered the
+  // enemy.
+  virtual void Init(const DayMultipliers& /*day*/) {}
   virtual bool IsAlive() const { return isAlive; }
   // The one entry of all damage; a dead enemy ignores it.
   virtual void TakeDamage(float value, float pushBackForce, engine::Transform* target, bool shock, bool crit) = 0;
@@ -57,10 +65,10 @@ class EnemyRegistry : public StaticInstance<EnemyRegistry> {
  public:
   // Lists a freshly spawned enemy as active and registers its object (once).
   virtual void AddSpawned(EnemyTarget& enemy) = 0;
-  // Takes an enemy leaving the field (despawned, dead or not) off the active list.
-  virtual void RemoveActive(EnemyTarget& enemy) = 0;
   // The enemy registered for a scene object (a collider's), or null.
   virtual EnemyTarget* FindEnemy(const engine::GameObject* o) const = 0;
+  // An enemy leaving the field (dead or not) is no longer active; its object stays registered.
+  virtual void RemoveActive(EnemyTarget& enemy) = 0;
 };
 
 // The player's character: where it stands and how near pickups start flying to it. Player

@@ -75,14 +75,14 @@ PoolingObject* SpawnEffect(const engine::Prefab& refPrefabs, engine::Vec3 positi
   return obj;
 }
 
-PoolingObject* SpawnEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos, bool init) {
+PoolingObject* SpawnEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos, const DayMultipliers* day) {
   EnemyRegistry* registry = EnemyRegistry::Instance();
   PoolingObject* obj = Helper::Spawn(refPrefabs, pos, registry ? &registry->transform() : nullptr);
   if (!obj) return nullptr;
   obj->transform().SetRotationZ(0.0f);
   if (auto* enemy = dynamic_cast<EnemyTarget*>(obj)) {
     if (registry) registry->AddSpawned(*enemy);
-    if (init) enemy->Init();
+    if (day) enemy->Init(*day);
   }
   return obj;
 }

@@ -27,6 +27,7 @@ namespace gorvo {
 class AnimationEffect;
 class AudioSourcePoolingObj;
 struct DataSprite;
+struct DayMultipliers;
 class Enemy;
 class EnemyBullet;
 class EnemyTarget;
@@ -44,8 +45,8 @@ PoolingObject* SpawnUnder(const engine::Prefab& refPrefabs, engine::Transform* p
 PoolingObject* SpawnEffect(const engine::Prefab& refPrefabs, engine::Vec3 position, engine::Transform* parentTransform,
                            std::optional<float> fxScale);
 // Under the enemy registry (the spawner), at pos with no rotation; an enemy joins its active list
-// and registry, and with `init` starts its life.
-PoolingObject* SpawnEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos, bool init);
+// and registry, and with a day starts its life on it.
+PoolingObject* SpawnEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos, const DayMultipliers* day);
 // At the main camera, then parented to it.
 PoolingObject* SpawnAudioSource(const engine::Prefab& refPrefabs);
 
@@ -103,14 +104,15 @@ T* SpawnEnemyBullet(const engine::Prefab& refPrefabs, engine::Vec3 position,
   return Spawn<T>(refPrefabs, position, parentTransform);
 }
 
-// Placed under the enemy registry (the spawner) and registered with it; SpawnEnemy then calls Init().
+// Placed under the enemy registry (the spawner) and registered with it; SpawnEnemy then calls
+// Init(day), which scales the kind's hit points and damage by the day's multipliers.
 template <typename T = Enemy>
 T* SpawnEmptyEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos) {
-  return spawn_detail::As<T>(spawn_detail::SpawnEnemy(refPrefabs, pos, false));
+  return spawn_detail::As<T>(spawn_detail::SpawnEnemy(refPrefabs, pos, nullptr));
 }
 template <typename T = Enemy>
-T* SpawnEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos) {
-  return spawn_detail::As<T>(spawn_detail::SpawnEnemy(refPrefabs, pos, true));
+T* SpawnEnemy(const engine::Prefab& refPrefabs, engine::Vec3 pos, const DayMultipliers& day) {
+  return spawn_detail::As<T>(spawn_detail::SpawnEnemy(refPrefabs, pos, &day));
 }
 
 template <typename T = AudioSourcePoolingObj>

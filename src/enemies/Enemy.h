@@ -31,9 +31,7 @@ struct EnemyHit {
 class Enemy : public EnemyTarget {
  public:
   EnemyStats enemyStats;
-  // The day's hit-point and damage factors, set by the spawner before Init.
-  float dayHpMul = 1.0f;
-  float dayDmgMul = 1.0f;
+  DayMultipliers day;                // the day this life was started on
   engine::Event<> OnTakeDamage;      // raised after every damage taken
   engine::Event<Enemy*> OnEnemyDie;  // raised once a life, at its death
 

@@ -41,8 +41,7 @@ void EnemySpawner::StartWave(const DayPlan& plan) {
   listActiveEnemy.clear();
   dicE.clear();
   packsReleased_ = 0;
-  hpMul_ = plan.config.hpMul;
-  dmgMul_ = plan.config.dmgMul;
+  day_ = {plan.config.hpMul, plan.config.dmgMul};
   bossPack_ = plan.bossPack;
   GetWaveSet(plan);
   spawnDispose.Dispose();
@@ -140,12 +139,7 @@ engine::Vec3 EnemySpawner::GetSpawnPos() {
 }
 
 Enemy* EnemySpawner::Place(const engine::Prefab& prefab, engine::Vec3 pos) {
-  Enemy* enemy = Helper::SpawnEmptyEnemy(prefab, pos);
-  if (!enemy) return nullptr;
-  enemy->dayHpMul = hpMul_;
-  enemy->dayDmgMul = dmgMul_;
-  enemy->Init();
-  return enemy;
+  return Helper::SpawnEnemy(prefab, pos, day_);
 }
 
 void EnemySpawner::EndWave() {

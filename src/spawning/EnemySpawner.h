@@ -89,8 +89,7 @@ class EnemySpawner : public StaticInstance<EnemySpawner, EnemyRegistry> {
   // The enemies on the field now, copied into `into` (kept between calls: no allocation once grown).
   void Snapshot(std::vector<Enemy*>& into) const;
 
-  float hpMul_ = 1.0f;
-  float dmgMul_ = 1.0f;
+  DayMultipliers day_;
   int bossPack_ = 0;
   int packsReleased_ = 0;
   std::vector<Enemy*> updating_;

@@ -33,7 +33,11 @@ class Text : public TextDamage {
 class Foe : public Enemy {
  public:
   int lives = 0;
-  void Init() override { ++lives; }
+  DayMultipliers lastDay;
+  void Init(const DayMultipliers& day) override {
+    ++lives;
+    lastDay = day;
+  }
 };
 
 // A pickup template: the root with the pickup and a child icon it draws with.
@@ -143,10 +147,12 @@ TEST_F(SpawnHelpersTest, EnemiesAreRegisteredUnderTheSpawnerAndOnlySpawnEnemySta
   spawner->transform().SetPosition({0, 20, 0});
   const engine::Prefab orc = TemplateOf<Foe>("Orc");
   Foe* empty = Helper::SpawnEmptyEnemy<Foe>(orc, {1, 2, 0});
-  Foe* live = Helper::SpawnEnemy<Foe>(orc, {3, 4, 0});
+  Foe* live = Helper::SpawnEnemy<Foe>(orc, {3, 4, 0}, {.hpMul = 2, .dmgMul = 3});
   ASSERT_TRUE(empty && live);
   EXPECT_EQ(empty->lives, 0);
   EXPECT_EQ(live->lives, 1);
+  EXPECT_EQ(live->lastDay.hpMul, 2.0f);
+  EXPECT_EQ(live->lastDay.dmgMul, 3.0f);
   EXPECT_EQ(live->transform().parent(), &spawner->transform());
   EXPECT_EQ(live->transform().position(), Vec3(3, 4, 0));
   EXPECT_EQ(spawner->listActiveEnemy, (std::vector<Enemy*>{empty, live}));
@@ -154,7 +160,8 @@ TEST_F(SpawnHelpersTest, EnemiesAreRegisteredUnderTheSpawnerAndOnlySpawnEnemySta
   EXPECT_EQ(Helper::GetEnemy(scene.CreateObject("rock")), nullptr) << "only registered objects are enemies";
 
   live->Despawn();
-  EXPECT_EQ(Helper::SpawnEnemy<Foe>(orc, {0, 0, 0}), live);
+  EXPECT_EQ(spawner->listActiveEnemy, (std::vector<Enemy*>{empty})) << "a despawned enemy is no longer active";
+  EXPECT_EQ(Helper::SpawnEnemy<Foe>(orc, {0, 0, 0}, {}), live);
   EXPECT_EQ(spawner->dicE.size(), 2u) << "a pooled enemy is registered once";
 }
 

@@ -70,9 +70,9 @@ TEST_F(EnemySpawnerTest, EveryEnemyStartsItsLifeWithTheDaysMultipliers) {
   Seconds(4.5);
   ASSERT_EQ(spawner->CurrentEnemy(), 2);
   for (const Enemy* e : spawner->listActiveEnemy) {
-    EXPECT_FLOAT_EQ(e->dayHpMul, 1.5f);
-    EXPECT_FLOAT_EQ(e->dayDmgMul, 1.25f);
-    EXPECT_EQ(static_cast<const LoggingEnemy*>(e)->lives, 1) << "Init once, after the multipliers";
+    EXPECT_FLOAT_EQ(e->day.hpMul, 1.5f);
+    EXPECT_FLOAT_EQ(e->day.dmgMul, 1.25f);
+    EXPECT_EQ(static_cast<const LoggingEnemy*>(e)->lives, 1);
   }
   EXPECT_EQ(single->transform().position(), engine::Vec3(1.0f, 2.0f, 0.0f));
   EXPECT_EQ(single->transform().parent(), &spawner->transform());

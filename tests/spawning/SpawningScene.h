@@ -29,7 +29,8 @@ class LoggingEnemy : public Enemy {
   // Set by a test: run during this enemy's step (despawn a neighbour, spawn one more ...).
   std::function<void()> duringUpdate;
 
-  void Init() override {
+  void Init(const DayMultipliers& multipliers) override {
+    day = multipliers;
     isAlive = true;
     hp = 1.0f;
     ++lives;
