@@ -68,8 +68,8 @@ int CastOnEnemies(engine::Scene& scene, const Shape2D& shape, const DamageCastAr
   return count;
 }
 
-void StrikePlayerSide(engine::Scene& scene, const Shape2D& shape, float damage) {
-  const ScratchHits query(scene, shape, MaskOf(scene, Constant::LAYER_Player));
+void StrikeTargets(engine::Scene& scene, const Shape2D& shape, std::string_view layer, float damage) {
+  const ScratchHits query(scene, shape, MaskOf(scene, layer));
   for (Collider2D* collider : query.hits()) {
     if (auto* target = collider->GetComponent<StrikeTarget>())
       target->TakeStrike(damage, collider->ClosestPoint(shape.center));
@@ -94,11 +94,15 @@ int CastGroundDamage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size, 
 }
 
 void CastEnemyCircleDamage(engine::Scene& scene, engine::Vec2 pos, float radius, float damage) {
-  StrikePlayerSide(scene, Shape2D::Circle(pos, radius), damage);
+  StrikeTargets(scene, Shape2D::Circle(pos, radius), Constant::LAYER_Player, damage);
 }
 
 void CastEnemyRectangleDamage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size, float damage, float angle) {
-  StrikePlayerSide(scene, Shape2D::Box(pos, size, angle), damage);
+  StrikeTargets(scene, Shape2D::Box(pos, size, angle), Constant::LAYER_Player, damage);
+}
+
+void CastBuildingDamage(engine::Scene& scene, engine::Vec2 pos, float radius, float damage) {
+  StrikeTargets(scene, Shape2D::Circle(pos, radius), Constant::LAYER_Building, damage);
 }
 
 void CastEnemyBullet(engine::Scene& scene, engine::Vec2 pos, float radius, engine::LayerMask layerCast) {

@@ -56,6 +56,10 @@ void CastEnemyCircleDamage(engine::Scene& scene, engine::Vec2 pos, float radius,
 // Rectangular zones: the same targets, struck the same way, in the turned box.
 void CastEnemyRectangleDamage(engine::Scene& scene, engine::Vec2 pos, engine::Vec2 size, float damage, float angle);
 
+// A death blast on the buildings alone: every StrikeTarget collider on layer "Building" in the
+// circle, struck at its point nearest to pos.
+void CastBuildingDamage(engine::Scene& scene, engine::Vec2 pos, float radius, float damage);
+
 // Every enemy bullet with a collider in the circle on `layerCast` ends as if it struck an
 // obstacle.
 void CastEnemyBullet(engine::Scene& scene, engine::Vec2 pos, float radius, engine::LayerMask layerCast);

@@ -71,11 +71,12 @@ class EnemyRegistry : public StaticInstance<EnemyRegistry> {
   virtual void RemoveActive(EnemyTarget& enemy) = 0;
 };
 
-// The player's character: where it stands and how near pickups start flying to it. Player
-// publishes itself as this.
+// The player's character: where it stands, whether it lives (enemies stand still while it is
+// dead) and how near pickups start flying to it. Player publishes itself as this.
 class PlayerUnit : public StaticInstance<PlayerUnit> {
  public:
   float AbsorbRange = 1.5f;  // world units
+  bool isAlive = false;
 };
 
 // The defended line ground and flying enemies walk to. BuildingManager publishes itself as this.

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "data/CrossTableChecks.h"
 #include "data/SpriteFiles.h"
@@ -49,6 +51,29 @@ void CheckPlacesForSale(const GameAssets& a, TableErrors& errors) {
   }
 }
 
+// The roster and its parts name effects of data/pickups.json and clips of sounds/, and share
+// the template registry with the pickups.
+void CheckEnemyReferences(const GameAssets& a, TableErrors& errors) {
+  const auto& templates = a.pickupTemplates.templates;
+  const NameLookup isEffect = [&templates](std::string_view key) {
+    const auto found = templates.find(std::string(key));
+    return found != templates.end() && std::holds_alternative<EffectDef>(found->second.values);
+  };
+  const NameLookup isClip = [&a](std::string_view name) { return a.clips.Find(name) != nullptr; };
+  const NameLookup notAPickup = [&templates](std::string_view key) { return !templates.contains(std::string(key)); };
+  const std::string effect = fmt::format("an effect template of {}", PickupTemplateTable::kFile);
+  const std::string clip = "a clip of sounds/";
+  const std::string ownKey = fmt::format("a template key that {} does not use", PickupTemplateTable::kFile);
+  const DataEnemy& roster = a.tables.dataEnemy;
+  const DataEnemyParts& parts = a.tables.dataEnemyParts;
+  errors.CheckNames(DataEnemy::kFile, EffectUses(roster), isEffect, effect);
+  errors.CheckNames(DataEnemyParts::kFile, EffectUses(parts), isEffect, effect);
+  errors.CheckNames(DataEnemy::kFile, SoundUses(roster), isClip, clip);
+  errors.CheckNames(DataEnemyParts::kFile, SoundUses(parts), isClip, clip);
+  errors.CheckNames(DataEnemy::kFile, TemplateKeys(roster), notAPickup, ownKey);
+  errors.CheckNames(DataEnemyParts::kFile, TemplateKeys(parts), notAPickup, ownKey);
+}
+
 void CheckAcrossFiles(const GameAssets& a, const NameLookup& isSprite, TableErrors& errors) {
   if (engine::Result<void> fits = CheckCatalogueTemplates(a.pickupTemplates, a.tables.dataSprite); !fits)
     errors.Add(fits.error());
@@ -58,6 +83,7 @@ void CheckAcrossFiles(const GameAssets& a, const NameLookup& isSprite, TableErro
       [&a](std::string_view layer) { return a.physics.NameToLayer(layer) >= 0; },
       fmt::format("a layer of {} /layers", kPhysicsFile));
   errors.CheckNames(WeatherData::kFile, SpriteUses(a.weather), isSprite, kExpectedSprite);
+  CheckEnemyReferences(a, errors);
   CheckPlacesForSale(a, errors);
 }
 

@@ -34,7 +34,8 @@ struct GameAssets {
 // Reads every file, each checked on its own, then (once all read cleanly) the names and limits
 // across them: the catalogue's template keys in data/pickups.json, every sprite name in the art
 // catalogue `isSprite`, every pickup's physics layer in data/physics.json, every clip name of
-// data/sounds.json in sounds/, and no more barriers, traps or tower slots for sale than
+// data/sounds.json in sounds/, the enemies' effects in data/pickups.json and their clips in
+// sounds/ (their template keys apart from the pickups'), and no more barriers, traps or tower slots for sale than
 // data/scene.json places. A missing file or folder is refused by name. Returns the assets only
 // when all are sound; otherwise every refusal, one per line, "file: /json/pointer: expected
 // ...". Never throws.

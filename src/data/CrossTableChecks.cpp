@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "core/common/Constant.h"
 #include "engine/base/Enum.h"
 
@@ -34,14 +32,35 @@ void CheckStartingPurchases(const DataTables& t, TableErrors& errors) {
 }  // namespace
 
 NameLookup EnemyKinds(const DataTables& tables) {
-  const std::vector<std::string>& kinds = tables.dataSpawn.lstEnemyKind;
-  return [&kinds](std::string_view name) { return std::ranges::find(kinds, name) != kinds.end(); };
+  const DataEnemy& roster = tables.dataEnemy;
+  return [&roster](std::string_view name) { return roster.Find(name) != nullptr; };
+}
+
+NameLookup BossKinds(const DataTables& tables) {
+  const DataEnemy& roster = tables.dataEnemy;
+  return [&roster](std::string_view name) {
+    const EnemyDef* kind = roster.Find(name);
+    return kind && kind->boss;
+  };
 }
 
 void CheckAcrossTables(const DataTables& tables, const NameLookup& isSprite, TableErrors& errors) {
+  const DataEnemyParts& parts = tables.dataEnemyParts;
   errors.CheckNames(DataSpawn::kFile, EnemyUses(tables.dataSpawn), EnemyKinds(tables),
-                    fmt::format("an enemy kind of {} /lstEnemyKind", DataSpawn::kFile));
+                    fmt::format("an enemy kind of {}", DataEnemy::kFile));
+  errors.CheckNames(DataSpawn::kFile, BossUses(tables.dataSpawn), BossKinds(tables),
+                    fmt::format("a boss of {} (a kind with \"boss\": true)", DataEnemy::kFile));
+  errors.CheckNames(
+      DataEnemy::kFile, BulletUses(tables.dataEnemy),
+      [&parts](std::string_view key) { return parts.bullets.contains(std::string(key)); },
+      fmt::format("a bullet of {} /bullets", DataEnemyParts::kFile));
+  // Kinds, bullets and zones share the template registry.
+  errors.CheckNames(
+      DataEnemyParts::kFile, TemplateKeys(parts), [&tables](std::string_view key) { return !EnemyKinds(tables)(key); },
+      fmt::format("a template key that is not also an enemy kind of {}", DataEnemy::kFile));
   errors.CheckNames(DataSprite::kFile, SpriteUses(tables.dataSprite), isSprite, kExpectedSprite);
+  errors.CheckNames(DataEnemy::kFile, SpriteUses(tables.dataEnemy), isSprite, kExpectedSprite);
+  errors.CheckNames(DataEnemyParts::kFile, SpriteUses(parts), isSprite, kExpectedSprite);
   CheckStartingPurchases(tables, errors);
 }
 

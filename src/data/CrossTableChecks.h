@@ -10,14 +10,16 @@
 
 namespace gorvo {
 
-// The enemy kinds the spawn table may name, valid while `tables` lives. For now the spawn
-// table's own lstEnemyKind; point this at the enemy table's kinds once that is written, and
-// every check follows.
+// The enemy kinds of the roster (data/enemies.json), and those of them that are bosses; valid
+// while `tables` lives.
 NameLookup EnemyKinds(const DataTables& tables);
+NameLookup BossKinds(const DataTables& tables);
 
-// Every enemy kind in data/spawns.json is one of EnemyKinds; every sprite name of
-// data/sprites.json is one `isSprite` knows; a check point starts with no more of an item than
-// the shop sells in a run. Each refusal names the file and the JSON path.
+// Every enemy kind in data/spawns.json is one of EnemyKinds and every boss one of BossKinds;
+// every bullet a kind fires is one of data/enemy_parts.json; no template key is both a kind
+// and a bullet or zone; every sprite name of data/sprites.json, data/enemies.json and
+// data/enemy_parts.json is one `isSprite` knows; a check point starts with no more of an item
+// than the shop sells in a run. Each refusal names the file and the JSON path.
 void CheckAcrossTables(const DataTables& tables, const NameLookup& isSprite, TableErrors& errors);
 
 // What every sprite check expects of a name.

@@ -32,6 +32,8 @@ engine::Result<DataTables> DataManager::LoadTables(const std::filesystem::path& 
   LoadInto(t.dataSpawn, assetsDir, errors);
   LoadInto(t.dataTower, assetsDir, errors);
   LoadInto(t.dataShopEndWave, assetsDir, errors);
+  LoadInto(t.dataEnemy, assetsDir, errors);
+  LoadInto(t.dataEnemyParts, assetsDir, errors);
   // Names across tables only mean something once each table is sound.
   if (errors.empty()) CheckAcrossTables(t, isSprite, errors);
   if (!errors.empty()) return engine::Failure{errors.Joined()};

@@ -7,6 +7,8 @@
 
 #include "core/common/StaticInstance.h"
 #include "data/DataCost.h"
+#include "data/DataEnemy.h"
+#include "data/DataEnemyParts.h"
 #include "data/DataShopEndWave.h"
 #include "data/DataSpawn.h"
 #include "data/DataSprite.h"
@@ -21,7 +23,7 @@ namespace gorvo {
 // The tables in the registry's field order, each read from its kFile. The weather table
 // (dataWeather, after dataSpawn) takes its place when it moves here.
 struct DataTables {
-  static constexpr int kTableCount = 7;
+  static constexpr int kTableCount = 9;
 
   DataSprite dataSprite;
   DataWave dataWave;
@@ -30,6 +32,8 @@ struct DataTables {
   DataSpawn dataSpawn;
   DataTower dataTower;
   DataShopEndWave dataShopEndWave;
+  DataEnemy dataEnemy;
+  DataEnemyParts dataEnemyParts;
 };
 
 // A scene component; Instance() is the one created last (StaticInstance). Its fields are empty
@@ -37,8 +41,8 @@ struct DataTables {
 class DataManager : public StaticInstance<DataManager>, public DataTables {
  public:
   // Reads every table from assetsDir/data/ into fresh tables, each checked on its own; once all
-  // read cleanly, checks the names across them (CheckAcrossTables: enemy kinds, sprites of the
-  // art catalogue `isSprite`, the check points' purchases within the shop's limits). Returns
+  // read cleanly, checks the names across them (CheckAcrossTables: enemy kinds and bullets, sprites of
+  // the art catalogue `isSprite`, the check points' purchases within the shop's limits). Returns
   // them only when all are sound; otherwise every refusal of every file, one per line, such as
   // "data/waves.json: /dicWaveConfig/3/hpMul: expected a number in (0, 1000]". Never throws.
   static engine::Result<DataTables> LoadTables(const std::filesystem::path& assetsDir, const NameLookup& isSprite);

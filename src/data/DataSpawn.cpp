@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string_view>
 
 #include "data/TableReading.h"
@@ -61,13 +60,6 @@ void ReadJson(engine::JsonReader& r, BossDayRule& rule) {
 }
 
 void ReadJson(engine::JsonReader& r, DataSpawn& table) {
-  if (r.Required("lstEnemyKind", table.lstEnemyKind) && CheckKindNames(r, "lstEnemyKind", table.lstEnemyKind)) {
-    std::set<std::string_view> seen;
-    for (size_t i = 0; i < table.lstEnemyKind.size(); ++i)
-      if (!seen.insert(table.lstEnemyKind[i]).second)
-        r.ExpectedAt("lstEnemyKind", fmt::format("each enemy kind once ({} is listed again at entry {})",
-                                                 Quoted(table.lstEnemyKind[i]), i));
-  }
   r.Required("lstWaveSpawnSet", table.lstWaveSpawnSet);
   if (r.Required("lstEndlessSpawnSet", table.lstEndlessSpawnSet))
     CheckNotEmpty(r, "lstEndlessSpawnSet", table.lstEndlessSpawnSet.empty());
@@ -88,6 +80,11 @@ std::vector<NameUse> EnemyUses(const DataSpawn& table) {
     if (!w.introduceEnemy.empty()) uses.push_back({at + "/introduceEnemy", w.introduceEnemy});
   }
   addSets("/lstEndlessSpawnSet", table.lstEndlessSpawnSet);
+  return uses;
+}
+
+std::vector<NameUse> BossUses(const DataSpawn& table) {
+  std::vector<NameUse> uses;
   for (size_t i = 0; i < table.lstBoss.size(); ++i)
     uses.push_back({JsonPointer("", {"lstBoss", std::to_string(i)}), table.lstBoss[i]});
   return uses;

@@ -2,7 +2,7 @@
 
 // What each day spawns: the spawn sets of the authored days, the endless pool for the days
 // beyond them and the bosses. Loaded from data/spawns.json (DataManager); constant during play.
-// Enemies are named by their kind ("Walker"); the enemy table turns a name into a template.
+// Enemies are named by their kind ("Walker"), a kind of the roster (data/enemies.json).
 
 #include <string>
 #include <string_view>
@@ -46,10 +46,6 @@ struct DataSpawn {
 
   static constexpr int kEndlessSetCount = 5;
 
-  // Every enemy kind the other lists may name, bosses included, each once. It stands in for
-  // the enemy table until that is written (EnemyKinds in CrossTableChecks.h says which list
-  // the names are checked against).
-  std::vector<std::string> lstEnemyKind;
   std::vector<WaveSpawnSet> lstWaveSpawnSet;      // entry d - 1 belongs to day d
   std::vector<EnemySpawnSet> lstEndlessSpawnSet;  // never empty (the loader refuses it)
   std::vector<std::string> lstBoss;               // enemy kinds, never empty: a boss day sends one
@@ -62,8 +58,10 @@ struct DataSpawn {
 
 void ReadJson(engine::JsonReader& r, DataSpawn& table);
 
-// Every enemy kind the sets, the introduced enemies and the boss list name, with its JSON
-// pointer in data/spawns.json, for the check against the enemy kinds.
+// Every enemy kind the sets and the introduced enemies name, with its JSON pointer in
+// data/spawns.json, for the check against the roster; the bosses apart, for the check against
+// its bosses.
 std::vector<NameUse> EnemyUses(const DataSpawn& table);
+std::vector<NameUse> BossUses(const DataSpawn& table);
 
 }  // namespace gorvo

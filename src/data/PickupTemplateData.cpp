@@ -23,13 +23,6 @@ void ReadSortingLayer(JsonReader& r, std::string& layer) {
     r.ExpectedAt("sortingLayer", "a sorting layer of the project");
 }
 
-template <typename T>
-void ReadOptional(JsonReader& r, std::string_view key, std::optional<T>& out) {
-  if (!r.Has(key)) return;
-  T value;
-  if (r.Field(key, value)) out = std::move(value);
-}
-
 void ReadFrames(JsonReader& r, std::vector<std::string>& frames, std::string_view timeKey, float& seconds) {
   r.Field("spriteSet", frames);
   for (const std::string& frame : frames)
@@ -247,9 +240,9 @@ engine::Result<void> CheckCatalogueTemplates(const PickupTemplateTable& table, c
       const C kind = found->second.kind;
       if (kind == use.kind || (use.kind == C::AnimationEffect && kind == C::LightningTrail)) continue;
     }
-    errors +=
-        fmt::format("{}{}: /templates: expected '{}' of class {} (data/sprites.json: /{} names it)",
-                    errors.empty() ? "" : "\n", PickupTemplateTable::kFile, engine::Escaped(key), engine::EnumName(use.kind), use.field);
+    errors += fmt::format("{}{}: /templates: expected '{}' of class {} (data/sprites.json: /{} names it)",
+                          errors.empty() ? "" : "\n", PickupTemplateTable::kFile, engine::Escaped(key),
+                          engine::EnumName(use.kind), use.field);
   }
   if (errors.empty()) return {};
   return engine::Failure{errors};

@@ -131,6 +131,8 @@ struct PickupTemplateTable {
   std::map<std::string, TemplateDef> templates;  // by template key
 };
 
+// Also read by the other tables that draw sprites (the enemy parts).
+void ReadJson(engine::JsonReader& r, SpriteDef& s);
 void ReadJson(engine::JsonReader& r, TemplateDef& def);
 void ReadJson(engine::JsonReader& r, PickupTemplateTable& table);
 

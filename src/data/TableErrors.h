@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gorvo {
@@ -15,6 +16,18 @@ namespace gorvo {
 struct NameUse {
   std::string pointer;
   std::string name;
+};
+
+// Name uses gathered from a table; an empty name (an optional field left out) is skipped.
+class NameUseList {
+ public:
+  void Add(std::string pointer, const std::string& name) {
+    if (!name.empty()) uses_.push_back({std::move(pointer), name});
+  }
+  std::vector<NameUse> Take() { return std::move(uses_); }
+
+ private:
+  std::vector<NameUse> uses_;
 };
 
 // Answers whether a name is known to the table (or folder) it refers to.

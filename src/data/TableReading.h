@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,6 +108,19 @@ void CheckNumberedFromOne(engine::JsonReader& r, std::map<int, V>& entries, int 
     else if (own != key)
       r.ExpectedAt(std::to_string(key), fmt::format("{} {} as its key says (found {})", numberName, key, own));
   }
+}
+
+// An optional name: when the key is present it must not be empty (`what` says what it names).
+inline void ReadNonEmpty(engine::JsonReader& r, std::string_view key, std::string& out, std::string_view what) {
+  if (r.Has(key) && r.Field(key, out) && out.empty()) r.ExpectedAt(key, what);
+}
+
+// An optional struct: set only when the key is present and reads cleanly.
+template <typename T>
+void ReadOptional(engine::JsonReader& r, std::string_view key, std::optional<T>& out) {
+  if (!r.Has(key)) return;
+  T value{};
+  if (r.Field(key, value)) out = std::move(value);
 }
 
 // An optional colour authored as [r, g, b, a], each channel in [0, 1]; an absent key keeps `out`.

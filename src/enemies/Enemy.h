@@ -1,56 +1,100 @@
 #pragma once
 
 #include "combat/DamageContract.h"
+#include "data/DataEnemy.h"
 #include "engine/events/Event.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/Prefab.h"
+#include "engine/time/TimerScheduler.h"
 
 namespace gorvo::engine {
-class GameObject;
 class Transform;
 }  // namespace gorvo::engine
 
 namespace gorvo {
 
-// The authored stats of an enemy kind that the game flow reads on a death; the enemy unit
-// fills in the rest of its stats and behaviour.
-struct EnemyStats {
-  int CoinDrop = 0;      // coins scattered on death
-  float ExpDrop = 0.0f;  // upgrade-drop chance factor, in percent before the day's rate
-};
+class BossHpBar;
+class EnemyAttacker;
+class EnemyBehavior;
+class EnemyMover;
+class EnemySpriteController;
 
-// One damage call as the enemy received it.
-struct EnemyHit {
-  float value = 0.0f;  // final: every multiplier and the critical doubling already applied
-  float pushBackForce = 0.0f;
-  engine::Ref<engine::GameObject> target;  // the push source's object; null when none
-  bool shock = false;
-  bool crit = false;  // only picks the style of the floating number
-};
-
-// A pooled enemy; its pooling key is its kind.
+// A pooled enemy of one kind (its pooling key). It owns the numbers of its life, takes every
+// damage, burn and slow, and dies once; its companions on the same object do the rest, each
+// stepped by OnUpdate in a fixed order. Skills reach it through UseSkill and SkillDone and its
+// two events.
 class Enemy : public EnemyTarget {
  public:
+  // Companions, set by the template builder; they live and die with this object.
+  EnemyBehavior* enemyBehavior = nullptr;
+  EnemySpriteController* enemySpriteController = nullptr;
+  EnemyMover* mover = nullptr;
+  EnemyAttacker* attacker = nullptr;
+  BossHpBar* hpBar = nullptr;
+  engine::Prefab fxDie;  // where it dies, or empty
+
   EnemyStats enemyStats;
-  DayMultipliers day;                // the day this life was started on
-  engine::Event<> OnTakeDamage;      // raised after every damage taken
-  engine::Event<Enemy*> OnEnemyDie;  // raised once a life, at its death
+  float bodySizeMin = 1.0f, bodySizeMax = 1.0f;
+  bool ignoreFlashHit = false;
+  bool ignorePushBack = false;
+  engine::Event<> OnTakeDamage;      // after every damage taken, the killing blow included
+  engine::Event<Enemy*> OnEnemyDie;  // once a life, at its death
 
-  // The per-frame step; the spawner calls it for every enemy on the field, in spawn order.
-  virtual void OnUpdate(float) {}
-  // Leaves the field without dying: off the spawner's list, back to the pool.
-  void Despawn() override;
-  // A dead enemy ignores damage. Until the enemy unit keeps hit points a hit is recorded, then
-  // OnTakeDamage is raised.
+  // This life's numbers.
+  float maxHp = 0.0f, currentHp = 0.0f;
+  float moveSpeed = 0.0f;
+  float mass = 1.0f;
+  float attackRange = 0.0f;
+  float parentScale = 1.0f;  // the body size drawn for this life
+  bool slowHit = false;
+  float slowHitValue = 0.0f;  // percent of the speed removed while slowHit
+  float moveSpeedAdd = 0.0f;  // flat bonus from skills
+  DayMultipliers day;         // the day this life was started on
+  engine::TimerGroup burningDispose, slowHitDispose;
+
+  virtual bool IgnoreFlashHit() const { return ignoreFlashHit; }
+  virtual bool IgnorePushBack() const { return ignorePushBack; }
+  float MaxHP() const { return maxHp; }
+  float CurrentHp() const { return currentHp; }
+  // Base plus skill bonus, less the slow while one is in force.
+  float MoveSpeed() const;
+  float Mass() const { return mass; }
+  float AttackRange() const { return attackRange; }
+
+  // A new life: a body size drawn from the scene's random source in [bodySizeMin,
+  // bodySizeMax], the numbers for it and `day`, then the companions and the bar.
+  void Init(const DayMultipliers& day) override;
+  // Hit points = Hp x hpMul x size squared; attack damage = skillDamage x dmgMul x size; speed,
+  // mass and range as authored.
+  void InitStats();
+  // Behaviour, sprite, mover, attacker, in that order.
+  void OnUpdate(float t);
+
+  // A dead enemy ignores it. Negative damage heals up to the maximum. Below 0 hit points it
+  // dies, otherwise it is pushed back; the number shows and OnTakeDamage follows either way.
   void TakeDamage(float value, float pushBackForce, engine::Transform* target, bool shock, bool crit) override;
-  // Ends the life once: not alive, OnEnemyDie raised and Constant::ENEMY_DIED announced.
+  // Once a life: not alive, the death effect, OnEnemyDie, Constant::ENEMY_DIED on the scene's
+  // events, then Despawn.
   void Die();
+  // Bosses survive it.
+  virtual void InstanceKill() { Die(); }
+  // Leaves the field without dying: burn and slow end, the registry forgets it as active, back
+  // to the pool.
+  void Despawn() override;
 
-  int hitsTaken() const { return hitsTaken_; }
-  const EnemyHit& lastHit() const { return lastHit_; }
+  // Five ticks of `damage`, one a second; replaces a running burn and ends any slow.
+  void AddBurning(float damage);
+  void StopBurn();
+  // valueSlow percent off the speed for 5 s; replaces a running slow and ends any burn.
+  void AddSlowHit(float valueSlow);
+  void StopSlow();
+  void AddMoveSpeed(float val) { moveSpeedAdd += val; }
 
- private:
-  EnemyHit lastHit_;
-  int hitsTaken_ = 0;
+  // Skills call these when they start and end; nothing happens on a plain enemy.
+  virtual void UseSkill(bool /*ignorePushBack*/) {}
+  virtual void SkillDone() {}
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace gorvo

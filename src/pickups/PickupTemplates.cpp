@@ -28,16 +28,6 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Transform;
 
-engine::SpriteRenderer* AddSprite(Scene& scene, Transform& parent, const char* name, const SpriteDef& def) {
-  GameObject* o = scene.CreateObject(name, &parent);
-  o->transform().SetLocalPosition(def.offset);
-  auto* sprite = o->AddComponent<engine::SpriteRenderer>(def.sprite, def.size);
-  sprite->SetColor(def.color);
-  sprite->SetSortingLayer(def.sortingLayer);
-  sprite->SetSortingOrder(def.sortingOrder);
-  return sprite;
-}
-
 void SetPhysicsLayer(GameObject& o, const std::string& layer) {
   const int index = o.scene().physics().layers().NameToLayer(layer);
   if (index >= 0)
@@ -161,6 +151,16 @@ Builder BuilderOf(const std::string& key, const TemplateDef& def) {
 }
 
 }  // namespace
+
+engine::SpriteRenderer* AddSprite(Scene& scene, Transform& parent, const char* name, const SpriteDef& def) {
+  GameObject* o = scene.CreateObject(name, &parent);
+  o->transform().SetLocalPosition(def.offset);
+  auto* sprite = o->AddComponent<engine::SpriteRenderer>(def.sprite, def.size);
+  sprite->SetColor(def.color);
+  sprite->SetSortingLayer(def.sortingLayer);
+  sprite->SetSortingOrder(def.sortingOrder);
+  return sprite;
+}
 
 void RegisterPickupTemplates(const PickupTemplateTable& table) {
   for (const auto& [key, def] : table.templates) PrefabRegistry::Register(key, {key, BuilderOf(key, def)});

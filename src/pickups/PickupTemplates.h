@@ -8,9 +8,19 @@
 #include "data/PickupTemplateData.h"
 #include "engine/data/Result.h"
 
+namespace gorvo::engine {
+class Scene;
+class SpriteRenderer;
+class Transform;
+}  // namespace gorvo::engine
+
 namespace gorvo {
 
 struct DataSprite;
+
+// A child object `name` of `parent` drawing `def`: at its offset, size, colour and sorting.
+engine::SpriteRenderer* AddSprite(engine::Scene& scene, engine::Transform& parent, const char* name,
+                                  const SpriteDef& def);
 
 // One builder per entry, replacing whatever was registered under the same key. A builder makes
 // the whole object tree from its entry (the entry is copied: the table need not outlive this).

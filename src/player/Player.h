@@ -21,7 +21,6 @@ class Player : public StaticInstance<Player, PlayerUnit>, public StrikeTarget {
   float GlobalDmgUpgrade = 1.0f;
   float GlobalHpUpgrade = 1.0f;
   float GlobalLootUpgrade = 1.0f;
-  bool isAlive = false;
   bool isImortal = false;  // hits are ignored
   engine::Event<> OnHpChange;
 

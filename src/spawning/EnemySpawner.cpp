@@ -180,11 +180,7 @@ void EnemySpawner::AddSpawned(EnemyTarget& enemy) {
   AddEnemyDic(e);
 }
 
-void EnemySpawner::RemoveActive(EnemyTarget& enemy) {
-  // Spawn order is kept: the per-frame pass and the seeded draws follow it.
-  const auto it = std::find(listActiveEnemy.begin(), listActiveEnemy.end(), &enemy);
-  if (it != listActiveEnemy.end()) listActiveEnemy.erase(it);
-}
+void EnemySpawner::RemoveActive(EnemyTarget& enemy) { std::erase(listActiveEnemy, &enemy); }
 
 EnemyTarget* EnemySpawner::FindEnemy(const engine::GameObject* o) const { return GetEnemy(o); }
 

@@ -26,7 +26,7 @@ sed 's/"lstBoss": \["Juggernaut"/"lstBoss": ["Juggernaut", "Ghost"/' "$assets/da
 for run in "--check-data" "--headless --frames 1"; do
   # shellcheck disable=SC2086 # the flags split on purpose
   if "$gorvo" $run --assets "$work/broken" > "$work/out" 2>&1; then fail "gorvo $run exits 0 on broken assets"; fi
-  for line in "sounds: missing folder" "data/spawns.json: /lstBoss/1: expected an enemy kind of"; do
+  for line in "sounds: missing folder" "data/spawns.json: /lstBoss/1: expected a boss of"; do
     grep -qF "$line" "$work/out" || fail "gorvo $run does not say \"$line\": $(cat "$work/out")"
   done
 done

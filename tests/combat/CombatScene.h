@@ -26,6 +26,33 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
   return info.param.name;
 }
 
+// One damage call as an enemy received it.
+struct EnemyHit {
+  float value = 0.0f;
+  float pushBackForce = 0.0f;
+  engine::Ref<engine::GameObject> target;  // the push source's object; null when none
+  bool shock = false;
+  bool crit = false;
+};
+
+// A bare enemy (no companions, hit points to spare) that records the hits it takes while alive.
+class RecordingEnemy : public Enemy {
+ public:
+  void TakeDamage(float value, float force, engine::Transform* target, bool shock, bool crit) override {
+    if (IsAlive()) {
+      lastHit_ = {value, force, target ? &target->gameObject() : nullptr, shock, crit};
+      ++hitsTaken_;
+    }
+    Enemy::TakeDamage(value, force, target, shock, crit);
+  }
+  int hitsTaken() const { return hitsTaken_; }
+  const EnemyHit& lastHit() const { return lastHit_; }
+
+ private:
+  EnemyHit lastHit_;
+  int hitsTaken_ = 0;
+};
+
 // A battle scene with the authored physics layers and just the managers the casts and searches
 // reach: the game state, the enemy registry, the pool (effects, chests) and the player. It is
 // the active scene, for the searches that find the scene themselves.
@@ -52,12 +79,14 @@ class CombatScene : public ::testing::Test {
   }
 
   // A live enemy on layer "Enemy", registered with the spawner, with one small round collider.
-  Enemy* AddEnemy(const std::string& name, engine::Vec2 pos, bool flying = false, float radius = 0.25f) {
+  template <typename T = RecordingEnemy>
+  T* AddEnemy(const std::string& name, engine::Vec2 pos, bool flying = false, float radius = 0.25f) {
     engine::GameObject* o = Place(name, pos, Constant::LAYER_ENEMY);
     o->AddComponent<engine::CircleCollider2D>(radius);
-    auto* e = o->AddComponent<Enemy>();
+    auto* e = o->AddComponent<T>();
     e->flyingEnemy = flying;
     e->isAlive = true;
+    e->maxHp = e->currentHp = 1e6f;
     spawner->AddEnemyDic(e);
     return e;
   }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "CombatScene.h"
-#include "presentation/AudioSourcePoolingObj.h"
 #include "defences/Building.h"
 #include "enemies/EnemyBullet.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "pickups/ChestInGame.h"
+#include "presentation/AudioSourcePoolingObj.h"
 #include "presentation/SoundManager.h"
 
 namespace gorvo::testing {
@@ -96,7 +96,7 @@ TEST_P(PlayerSideCast, HitsEveryEnemyColliderInTheShapeWithTheCastsArguments) {
   const PlayerSideCase& c = GetParam();
   AddEnemy("a", {0.5f, 0});
   AddEnemy("flyer", {-1.5f, 0}, true);
-  Enemy* twin = AddEnemy("twin", {1.5f, 0});
+  RecordingEnemy* twin = AddEnemy("twin", {1.5f, 0});
   twin->gameObject()->AddComponent<engine::CircleCollider2D>(0.25f, Vec2{0.2f, 0});
   AddEnemy("dead", {-0.5f, 0})->isAlive = false;
   AddEnemy("up", {0, 1.5f});
@@ -116,7 +116,7 @@ TEST_P(PlayerSideCast, HitsEveryEnemyColliderInTheShapeWithTheCastsArguments) {
   EXPECT_EQ(Sorted(damaged), c.damaged);
 
   for (EnemyTarget* target : damaged) {
-    auto* e = static_cast<Enemy*>(target);
+    auto* e = static_cast<RecordingEnemy*>(target);
     const int expectedHits = e->IsAlive() ? static_cast<int>(std::count(damaged.begin(), damaged.end(), e)) : 0;
     EXPECT_EQ(e->hitsTaken(), expectedHits) << e->gameObject()->name();
     if (!e->IsAlive()) continue;
@@ -177,7 +177,7 @@ TEST_F(DamageCastTest, AChestCaughtThroughTwoCollidersBreaksOnce) {
 
 TEST_F(DamageCastTest, TheGroundCastSkipsFlyersButStillBreaksChests) {
   ChestInGame* chest = AddChest({0, 0});
-  Enemy* flyer = AddEnemy("flyer", {0.3f, 0}, true);
+  RecordingEnemy* flyer = AddEnemy("flyer", {0.3f, 0}, true);
   EXPECT_EQ(Helper::CastGroundDamage(scene, {0, 0}, {2, 2}, 0, {.damage = 5, .fxHit = &hitFx}), 0);
   EXPECT_EQ(flyer->hitsTaken(), 0);
   EXPECT_TRUE(Spawned("fxHit").empty());
@@ -225,7 +225,7 @@ TEST_P(EnemyStrike, HitsThePlayerAndEveryBuildingInTheShape) {
   Player* player = AddPlayer({0, 2});
   Building* capital = AddBuilding("capital", {3, 0}, {2, 2});
   Building* barrier = AddBuilding("barrier", {0, -3}, {4, 1});
-  Enemy* bystander = AddEnemy("bystander", {0, 0});
+  RecordingEnemy* bystander = AddEnemy("bystander", {0, 0});
   if (c.rectangle)
     Helper::CastEnemyRectangleDamage(scene, {0, 0}, c.size, 7, c.angle);
   else
@@ -320,10 +320,10 @@ TEST_F(DamageCastTest, ClearingBulletsEndsTheNonPiercingOnesOnTheGivenLayers) {
 }
 
 // A hit that sets off another cast (a death explosion) must not disturb the outer cast's walk.
-class ChainEnemy : public Enemy {
+class ChainEnemy : public RecordingEnemy {
  public:
   void TakeDamage(float value, float force, engine::Transform* target, bool shock, bool crit) override {
-    Enemy::TakeDamage(value, force, target, shock, crit);
+    RecordingEnemy::TakeDamage(value, force, target, shock, crit);
     if (std::exchange(armed, false)) Helper::CastDamage(scene(), {20, 0}, 1, {.damage = 1});
   }
   bool armed = true;
@@ -332,18 +332,18 @@ class ChainEnemy : public Enemy {
 TEST_F(DamageCastTest, ACastInsideAHitLeavesTheOuterCastWhole) {
   std::vector<EnemyTarget*> expected;
   for (int i = 0; i < 6; ++i) {
-    engine::GameObject* o = Place("e" + std::to_string(i), {0.3f * static_cast<float>(i), 0}, Constant::LAYER_ENEMY);
-    o->AddComponent<engine::CircleCollider2D>(0.1f);
-    Enemy* e = i == 0 ? o->AddComponent<ChainEnemy>() : o->AddComponent<Enemy>();
-    e->isAlive = true;
-    spawner->AddEnemyDic(e);
+    const std::string name = "e" + std::to_string(i);
+    if (i == 0)
+      AddEnemy<ChainEnemy>(name, {0.0f, 0}, false, 0.1f);
+    else
+      AddEnemy(name, {0.3f * static_cast<float>(i), 0}, false, 0.1f);
   }
   for (int i = 0; i < 4; ++i) AddEnemy("remote" + std::to_string(i), {20.0f + 0.2f * static_cast<float>(i), 0});
   std::vector<EnemyTarget*> damaged;
   EXPECT_EQ(Helper::CastDamage(scene, {0.75f, 0}, 1, {.damage = 2}, &damaged), 6);
   EXPECT_EQ(Sorted(damaged), (Names{"e0", "e1", "e2", "e3", "e4", "e5"}));
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(scene.Find("remote" + std::to_string(i))->GetComponent<Enemy>()->hitsTaken(), 1);
+    EXPECT_EQ(scene.Find("remote" + std::to_string(i))->GetComponent<RecordingEnemy>()->hitsTaken(), 1);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/AudioSourcePoolingObj.h"
 #include "combat/pooling/PoolTestScene.h"
 #include "data/DataManager.h"
 #include "enemies/Enemy.h"
@@ -14,6 +13,7 @@
 #include "pickups/IngameObject.h"
 #include "pickups/TextDamage.h"
 #include "player/Player.h"
+#include "presentation/AudioSourcePoolingObj.h"
 #include "presentation/ResolutionManager.h"
 #include "spawning/EnemySpawner.h"
 

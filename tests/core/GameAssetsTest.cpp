@@ -25,7 +25,7 @@ TEST(GameAssets, TheAuthoredAssetsPassTheCheck) {
   EXPECT_EQ(err.str(), "");
   engine::Result<GameAssets> assets = LoadGameAssets(AssetsCopy::Authored());
   ASSERT_TRUE(assets) << assets.error();
-  EXPECT_EQ(out.str(), fmt::format("assets ok: 12 tables, {} sounds, {} scenarios\n", assets->clips.entries().size(),
+  EXPECT_EQ(out.str(), fmt::format("assets ok: 14 tables, {} sounds, {} scenarios\n", assets->clips.entries().size(),
                                    ScenarioNames(AssetsCopy::Authored()).size()));
   EXPECT_GT(assets->clips.entries().size(), 0u);
   EXPECT_FALSE(log.Contains("unknown key")) << log.Lines().front();
@@ -106,6 +106,7 @@ TEST_P(GameAssetsRefuses, NamingTheFileAndThePath) {
 Json& Template(Json& j, const char* key) { return j["templates"][key]; }
 
 const std::string kArt = "expected a sprite of the art catalogue (a file in sprites/), not ";
+const std::string kEffect = "expected an effect template of data/pickups.json, not ";
 
 INSTANTIATE_TEST_SUITE_P(
     Names, GameAssetsRefuses,
@@ -135,7 +136,19 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Json& j) { j["lstWeatherEffect"][1]["sprite"] = "snowflake"; },
                       "data/weather.json: /lstWeatherEffect/1/sprite: " + kArt + "\"snowflake\""},
         CrossFileCase{"sound_clip", "sounds.json", [](Json& j) { j["buttonSfx"] = "ui_clik"; },
-                      "data/sounds.json: /buttonSfx: expected the name of a sound in sounds/"}),
+                      "data/sounds.json: /buttonSfx: expected the name of a sound in sounds/"},
+        CrossFileCase{"enemy_death_effect", "enemies.json", [](Json& j) { j["Walker"]["fxDie"] = "FxPoof"; },
+                      "data/enemies.json: /Walker/fxDie: " + kEffect + "\"FxPoof\""},
+        CrossFileCase{"enemy_effect_that_is_a_pickup", "enemies.json",
+                      [](Json& j) { j["Bomber"]["attacker"]["fxExplose"] = "Coin"; },
+                      "data/enemies.json: /Bomber/attacker/fxExplose: " + kEffect + "\"Coin\""},
+        CrossFileCase{"enemy_sound", "enemies.json", [](Json& j) { j["Brute"]["attacker"]["sfxHit"] = "thud"; },
+                      "data/enemies.json: /Brute/attacker/sfxHit: expected a clip of sounds/, not \"thud\""},
+        CrossFileCase{"bullet_effect", "enemy_parts.json", [](Json& j) { j["bullets"]["Rock"]["hitFx"] = "FxRock"; },
+                      "data/enemy_parts.json: /bullets/Rock/hitFx: " + kEffect + "\"FxRock\""},
+        CrossFileCase{"kind_named_like_a_pickup", "enemies.json", [](Json& j) { j["Coin"] = j["Walker"]; },
+                      "data/enemies.json: /Coin: expected a template key that data/pickups.json does not use, not "
+                      "\"Coin\""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Each unlock opens the place of the same number in the scene.
@@ -154,10 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameAssets, TheArtTheLoaderIsGivenDecides) {
   engine::Result<GameAssets> assets =
-      LoadGameAssets(AssetsCopy::Authored(), [](std::string_view name) { return name != "shadow"; });
+      LoadGameAssets(AssetsCopy::Authored(), [](std::string_view name) { return name != "chest_wood"; });
   ASSERT_FALSE(assets);
-  EXPECT_TRUE(testing::HasLineStarting(assets.error(),
-                                       "data/pickups.json: /templates/Coin/shadow/sprite: " + kArt + "\"shadow\""))
+  EXPECT_TRUE(testing::HasLineStarting(
+      assets.error(), "data/pickups.json: /templates/BreakableChest/icon/sprite: " + kArt + "\"chest_wood\""))
       << assets.error();
 }
 

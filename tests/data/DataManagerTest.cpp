@@ -134,7 +134,8 @@ Json& DaySets(Json& j, int index) { return j["lstWaveSpawnSet"][index]["lstSpawn
 
 // A slip that makes a number absurd: 9.2e18 where 92 was meant.
 constexpr double kAbsurd = 9.2e18;
-const std::string kKindOfTheRoster = "expected an enemy kind of data/spawns.json /lstEnemyKind, not ";
+const std::string kKindOfTheRoster = "expected an enemy kind of data/enemies.json, not ";
+const std::string kBossOfTheRoster = "expected a boss of data/enemies.json (a kind with \"boss\": true), not ";
 const std::string kArt = "expected a sprite of the art catalogue (a file in sprites/), not ";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,16 +238,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "data/spawns.json: /lstWaveSpawnSet/0/introduceEnemy: expected an enemy kind this day's "
                     "lstSpawnSet sends, not \"Runner\""},
         RefusalCase{"unknown_boss", "spawns.json", [](Json& j) { j["lstBoss"][1] = "Broodmom"; },
-                    "data/spawns.json: /lstBoss/1: " + kKindOfTheRoster + "\"Broodmom\""},
+                    "data/spawns.json: /lstBoss/1: " + kBossOfTheRoster + "\"Broodmom\""},
+        RefusalCase{"boss_that_is_not_one", "spawns.json", [](Json& j) { j["lstBoss"][0] = "Brute"; },
+                    "data/spawns.json: /lstBoss/0: " + kBossOfTheRoster + "\"Brute\""},
         RefusalCase{"boss_name", "spawns.json", [](Json& j) { j["lstBoss"][1] = ""; },
                     "data/spawns.json: /lstBoss: expected enemy kind names, none empty (entry 1 is)"},
         RefusalCase{"no_bosses", "spawns.json", [](Json& j) { j["lstBoss"] = Json::array(); },
                     "data/spawns.json: /lstBoss: expected at least one enemy kind"},
-        RefusalCase{"no_roster", "spawns.json", [](Json& j) { j.erase("lstEnemyKind"); },
-                    "data/spawns.json: /lstEnemyKind: expected an array (missing)"},
-        RefusalCase{"roster_twice", "spawns.json", [](Json& j) { j["lstEnemyKind"].push_back("Walker"); },
-                    "data/spawns.json: /lstEnemyKind: expected each enemy kind once (\"Walker\" is listed again at "
-                    "entry 8)"},
         RefusalCase{"no_boss_days", "spawns.json", [](Json& j) { j.erase("bossDay"); },
                     "data/spawns.json: /bossDay: expected an object (missing)"},
         RefusalCase{"boss_days_negative", "spawns.json", [](Json& j) { j["bossDay"]["everyDays"] = -5; },
@@ -343,6 +341,80 @@ INSTANTIATE_TEST_SUITE_P(
                     "data/sprites.json: /normalTextSize: expected a number in (0, 200]"},
         RefusalCase{"shock_frames", "sprites.json", [](Json& j) { j["ElectricShockSprite"] = Json::array(); },
                     "data/sprites.json: /ElectricShockSprite: expected at least one sprite name"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+Json& Kind(Json& j, const char* kind) { return j[kind]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Roster, DataManagerRefuses,
+    ::testing::Values(
+        RefusalCase{"hp", "enemies.json", [](Json& j) { Kind(j, "Bomber")["enemyStats"]["Hp"] = 0; },
+                    "data/enemies.json: /Bomber/enemyStats/Hp: expected a number in (0, 1000000]"},
+        RefusalCase{"weightless", "enemies.json", [](Json& j) { Kind(j, "Brute")["enemyStats"]["weight"] = 0; },
+                    "data/enemies.json: /Brute/enemyStats/weight: expected a number in (0, 1000]"},
+        RefusalCase{"no_range", "enemies.json",
+                    [](Json& j) { Kind(j, "Walker")["enemyStats"]["Skills"].erase("skillRange"); },
+                    "data/enemies.json: /Walker/enemyStats/Skills/skillRange: expected a number in (0, 100] (missing)"},
+        RefusalCase{"body_size", "enemies.json",
+                    [](Json& j) {
+                      Kind(j, "Walker")["bodySize"] = {1.3, 1};
+                    },
+                    "data/enemies.json: /Walker/bodySize: expected [min, max] with min <= max"},
+        RefusalCase{"facing", "enemies.json", [](Json& j) { Kind(j, "Runner")["animType"] = "Sideways"; },
+                    "data/enemies.json: /Runner/animType: expected one of"},
+        RefusalCase{"attacker_class", "enemies.json", [](Json& j) { Kind(j, "Runner")["attacker"]["class"] = "Biter"; },
+                    "data/enemies.json: /Runner/attacker/class: expected one of"},
+        RefusalCase{"no_fire_point", "enemies.json",
+                    [](Json& j) { Kind(j, "Spitter")["attacker"]["firePos"] = Json::array(); },
+                    "data/enemies.json: /Spitter/attacker/firePos: expected at least one fire point"},
+        RefusalCase{"unknown_bullet", "enemies.json",
+                    [](Json& j) { Kind(j, "Spitter")["attacker"]["bulletPrefabs"] = "Spit"; },
+                    "data/enemies.json: /Spitter/attacker/bulletPrefabs: expected a bullet of data/enemy_parts.json "
+                    "/bullets, not \"Spit\""},
+        RefusalCase{"missing_art", "enemies.json", [](Json& j) { Kind(j, "Walker")["sprites"]["runFrames"] = 5; },
+                    "data/enemies.json: /Walker/sprites/set: " + kArt + "\"enemy_walker_walk_4\""},
+        RefusalCase{"missing_back_art", "enemies.json", [](Json& j) { Kind(j, "Runner")["animType"] = "FrontBack"; },
+                    "data/enemies.json: /Runner/sprites/set: " + kArt + "\"enemy_runner_walk_back_0\""},
+        RefusalCase{"missing_status_art", "enemies.json",
+                    [](Json& j) { Kind(j, "Flyer")["sprites"]["statusFrames"] = true; },
+                    "data/enemies.json: /Flyer/sprites/set: " + kArt + "\"enemy_flyer_walk_burn_0\""},
+        RefusalCase{"perform_after_the_attack", "enemies.json",
+                    [](Json& j) {
+                      Kind(j, "Walker")["attackPerformTime"] = {0.5, 0.9};
+                    },
+                    "data/enemies.json: /Walker/attackPerformTime: expected moments within attackAnimTime (0.75 s)"},
+        RefusalCase{"attack_that_never_lands", "enemies.json",
+                    [](Json& j) { Kind(j, "Walker")["attackPerformTime"] = Json::array(); },
+                    "data/enemies.json: /Walker/attackPerformTime: expected at least one moment"},
+        RefusalCase{"attack_that_never_ends", "enemies.json",
+                    [](Json& j) { Kind(j, "Walker")["sprites"]["attackFrames"] = 0; },
+                    "data/enemies.json: /Walker/sprites: expected attack frames (attackFrames >= 1) for an attacker "
+                    "that outlives its attack"},
+        RefusalCase{"no_kinds", "enemies.json", [](Json& j) { j = Json::object(); },
+                    "data/enemies.json: expected at least one enemy kind"},
+        RefusalCase{"bullet_class", "enemy_parts.json", [](Json& j) { j["bullets"]["Rock"]["class"] = "Boulder"; },
+                    "data/enemy_parts.json: /bullets/Rock/class: expected one of"},
+        RefusalCase{"bullet_art", "enemy_parts.json", [](Json& j) { j["bullets"]["Orb"]["icon"]["sprite"] = "orb"; },
+                    "data/enemy_parts.json: /bullets/Orb/icon/sprite: " + kArt + "\"orb\""},
+        RefusalCase{"zone_shape", "enemy_parts.json",
+                    [](Json& j) {
+                      j["zones"]["ZoneCircle"]["box"] = {1, 1};
+                    },
+                    "data/enemy_parts.json: /zones/ZoneCircle: expected one shape"},
+        RefusalCase{"zone_art", "enemy_parts.json",
+                    [](Json& j) { j["zones"]["ZoneSlash"]["fill"]["sprite"] = "zone_fill"; },
+                    "data/enemy_parts.json: /zones/ZoneSlash/fill/sprite: " + kArt + "\"zone_fill\""},
+        RefusalCase{"zone_named_like_a_kind", "enemy_parts.json",
+                    [](Json& j) { j["zones"]["Walker"] = j["zones"]["ZoneCircle"]; },
+                    "data/enemy_parts.json: /zones/Walker: expected a template key that is not also an enemy kind of "
+                    "data/enemies.json, not \"Walker\""},
+        RefusalCase{"zone_named_like_a_bullet", "enemy_parts.json",
+                    [](Json& j) { j["zones"]["Rock"] = j["zones"]["ZoneCircle"]; },
+                    "data/enemy_parts.json: /zones: expected zone keys apart from the bullet keys (\"Rock\" is both)"},
+        RefusalCase{"bar", "enemy_parts.json", [](Json& j) { j["hpBar"].erase("fill"); },
+                    "data/enemy_parts.json: /hpBar/fill: expected an object (missing)"},
+        RefusalCase{"flash", "enemy_parts.json", [](Json& j) { j["flashTime"] = -1; },
+                    "data/enemy_parts.json: /flashTime: expected a number in [0, 600]"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // What the authored content promises the player: a ramp without dips, also into the days

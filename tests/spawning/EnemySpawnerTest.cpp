@@ -30,7 +30,7 @@ TEST_F(EnemySpawnerTest, PacksComeAtEvenIntervalsTheLastOneASecondBeforeTheDayEn
 
 TEST_F(EnemySpawnerTest, PackMembersEachTakeTheirOwnPointInsideTheSpawnBox) {
   spawner->StartWave(Plan(61, 20, "Runner", 10));
-  Seconds(60.5);
+  for (int pack = 0; pack < 20; ++pack) spawner->WaveSpawnPack();  // where they appear, before they move
   ASSERT_EQ(spawner->CurrentEnemy(), 200);
   std::set<std::pair<float, float>> points;
   engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
@@ -67,14 +67,14 @@ TEST_F(EnemySpawnerTest, EveryEnemyStartsItsLifeWithTheDaysMultipliers) {
   spawner->StartWave(Plan(40, 10));
   Enemy* single = spawner->SpawnEnemy("Brute", {1.0f, 2.0f, 0.0f});
   ASSERT_NE(single, nullptr);
+  EXPECT_EQ(single->transform().position(), engine::Vec3(1.0f, 2.0f, 0.0f));
   Seconds(4.5);
   ASSERT_EQ(spawner->CurrentEnemy(), 2);
   for (const Enemy* e : spawner->listActiveEnemy) {
     EXPECT_FLOAT_EQ(e->day.hpMul, 1.5f);
     EXPECT_FLOAT_EQ(e->day.dmgMul, 1.25f);
-    EXPECT_EQ(static_cast<const LoggingEnemy*>(e)->lives, 1);
+    EXPECT_TRUE(e->IsAlive());
   }
-  EXPECT_EQ(single->transform().position(), engine::Vec3(1.0f, 2.0f, 0.0f));
   EXPECT_EQ(single->transform().parent(), &spawner->transform());
   EXPECT_EQ(spawner->SpawnEnemy("Ghost", {}), nullptr) << "a kind without a template spawns nothing";
 }
@@ -113,11 +113,11 @@ TEST_F(EnemySpawnerTest, TheDayClearsOnlyOnceTimeIsUpAndTheFieldIsEmpty) {
   spawner->EndWave();
   Seconds(120);
   EXPECT_EQ(cleared, 0) << "not while any enemy remains";
-  Active(0)->TakeDamage(5.0f, 0.0f, nullptr, false, false);
-  Active(0)->TakeDamage(5.0f, 0.0f, nullptr, false, false);
+  Active(0)->Die();
+  Active(0)->Die();
   Frames(1);
   EXPECT_EQ(cleared, 0);
-  Active(0)->TakeDamage(5.0f, 0.0f, nullptr, false, false);
+  Active(0)->Die();
   Frames(1);
   EXPECT_EQ(cleared, 1) << "the first frame with the field clear";
   game->State = GameState::Pause;  // what the end-of-day sequence does at once
@@ -151,10 +151,9 @@ TEST_F(EnemySpawnerTest, EveryEnemyStepsOnceAFrameInSpawnOrder) {
   EXPECT_EQ(updates, (std::vector<std::string>{"Walker 1", "Walker 2", "Walker 3"}));
 
   // The first takes the second off the field and calls in a fourth during its own step.
-  LoggingEnemy* first = Active(0);
-  LoggingEnemy* second = Active(1);
+  Enemy* second = Active(1);
   bool done = false;
-  first->duringUpdate = [&] {
+  AttackerOf(0)->duringUpdate = [&] {
     if (std::exchange(done, true)) return;
     second->Despawn();
     spawner->SpawnEnemy("Runner", {});
@@ -169,15 +168,14 @@ TEST_F(EnemySpawnerTest, EveryEnemyStepsOnceAFrameInSpawnOrder) {
 
 TEST_F(EnemySpawnerTest, DamageToAllStrikesEachEnemyOnTheFieldOnce) {
   for (int i = 0; i < 4; ++i) spawner->SpawnEnemy("Walker", {static_cast<float>(i), 0.0f, 0.0f});
-  Active(1)->hp = 10.0f;
-  Active(3)->hp = 10.0f;
+  Active(0)->currentHp = 1.0f;
+  Active(2)->currentHp = 1.0f;
+  int hits = 0;
+  for (size_t i = 0; i < 4; ++i) Active(i)->OnTakeDamage.Add(this, [&] { ++hits; });
   spawner->DealDamageToAllEnemy(2.0f);
+  EXPECT_EQ(hits, 4);
   ASSERT_EQ(spawner->CurrentEnemy(), 2) << "the two it kills leave on the way";
-  for (size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(Active(i)->hitsTaken(), 1);
-    EXPECT_FLOAT_EQ(Active(i)->hp, 8.0f);
-    EXPECT_FLOAT_EQ(Active(i)->lastHit().pushBackForce, 0.0f);
-  }
+  for (size_t i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(Active(i)->maxHp - Active(i)->currentHp, 2.0f);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,11 @@
 #include "data/DataManager.h"
 #include "data/DayPlan.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyAttacker.h"
+#include "enemies/EnemyTemplates.h"
+#include "engine/physics/PhysicsLayersLoader.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "pickups/PickupTemplates.h"
 #include "engine/scene/Scene.h"
 #include "presentation/BattlefieldLayout.h"
 #include "presentation/MapController.h"
@@ -19,34 +26,18 @@
 
 namespace gorvo::testing {
 
-// An enemy that records its lives and steps in a log the test reads, and dies on the hit that
-// takes its hit points to 0 or below.
-class LoggingEnemy : public Enemy {
+// Stands in for a kind's attacker: records the enemies' steps (the attacker steps last) in a
+// log the test reads, and runs a test's hook during its enemy's step.
+class LoggingAttacker : public EnemyAttacker {
  public:
   std::vector<std::string>* log = nullptr;
-  float hp = 1.0f;
-  int lives = 0;
-  // Set by a test: run during this enemy's step (despawn a neighbour, spawn one more ...).
   std::function<void()> duringUpdate;
 
-  void Init(const DayMultipliers& multipliers) override {
-    day = multipliers;
-    isAlive = true;
-    hp = 1.0f;
-    ++lives;
-  }
   void OnUpdate(float) override {
-    if (log) log->push_back(gameObject()->name());
+    if (log) log->push_back(Owner->gameObject()->name());
     if (duringUpdate) duringUpdate();
   }
-  void TakeDamage(float value, float pushBackForce, engine::Transform* target, bool shock, bool crit) override {
-    if (!IsAlive()) return;
-    Enemy::TakeDamage(value, pushBackForce, target, shock, crit);
-    hp -= value;
-    if (hp > 0.0f) return;
-    Die();
-    Despawn();
-  }
+  void ExcuteSkill() override {}
 };
 
 // Steps the spawner every frame, as the timer system does.
@@ -57,16 +48,21 @@ class SpawnerDriver : public engine::Component {
   }
 };
 
-// A battle scene with the game flow's state, the spawner, the pool, the authored map and one
-// template per enemy kind of the authored spawn table. Enemies are named "<kind> <n>" in the
-// order they are first built.
+// A battle scene with the game flow's state, the spawner, the pool, the authored map and the
+// authored roster's templates, each kind's attacker replaced by a LoggingAttacker. Enemies are
+// named "<kind> <n>" in the order they are first built.
 class SpawningScene : public ::testing::Test {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
   void SetUp() override {
+    auto layers = engine::LoadPhysicsLayers(GORVO_SOURCE_DIR "/assets");
+    ASSERT_TRUE(layers) << layers.error();
+    scene.physics().SetLayers(std::move(layers).value());
     data = scene.CreateObject("DataManager")->AddComponent<DataManager>();
     ASSERT_TRUE(data->Load(GORVO_SOURCE_DIR "/assets")) << "authored tables load";
+    ASSERT_TRUE(LoadPickupTemplates(GORVO_SOURCE_DIR "/assets", data->dataSprite));
+    RegisterEnemyTemplates(data->dataEnemy, data->dataEnemyParts);
     auto layout = LoadBattlefieldLayout(GORVO_SOURCE_DIR "/assets");
     ASSERT_TRUE(layout) << layout.error();
     this->layout = std::move(layout).value();
@@ -77,15 +73,19 @@ class SpawningScene : public ::testing::Test {
     spawner->spawnBox = this->layout.spawnBox;
     pooler = scene.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
     scene.CreateObject("SpawnerDriver")->AddComponent<SpawnerDriver>();
-    for (const std::string& kind : data->dataSpawn.lstEnemyKind) PrefabRegistry::Register(kind, EnemyTemplate(kind));
+    for (const auto& [kind, def] : data->dataEnemy.dicEnemy) PrefabRegistry::Register(kind, Logging(kind));
   }
 
   void TearDown() override { PrefabRegistry::Clear(); }
 
-  engine::Prefab EnemyTemplate(const std::string& kind) {
-    return {kind, [this, kind](engine::Scene& s, engine::Transform* parent) {
-              engine::GameObject* o = s.CreateObject(kind + " " + std::to_string(++built[kind]), parent);
-              o->AddComponent<LoggingEnemy>()->log = &updates;
+  // The registered template of `kind`, its attacker swapped for a LoggingAttacker.
+  engine::Prefab Logging(const std::string& kind) {
+    return {kind, [this, kind, real = *PrefabRegistry::Find(kind)](engine::Scene& s, engine::Transform* parent) {
+              engine::GameObject* o = real.build(s, parent);
+              o->SetName(kind + " " + std::to_string(++built[kind]));
+              auto* attacker = o->AddComponent<LoggingAttacker>();
+              attacker->log = &updates;
+              o->GetComponent<Enemy>()->attacker = attacker;
               return o;
             }};
   }
@@ -105,7 +105,8 @@ class SpawningScene : public ::testing::Test {
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
 
-  LoggingEnemy* Active(size_t i) const { return static_cast<LoggingEnemy*>(spawner->listActiveEnemy.at(i)); }
+  Enemy* Active(size_t i) const { return spawner->listActiveEnemy.at(i); }
+  LoggingAttacker* AttackerOf(size_t i) const { return static_cast<LoggingAttacker*>(Active(i)->attacker); }
 
   engine::Scene scene{5};
   ActiveScene::Scope active{scene};
