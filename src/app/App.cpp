@@ -162,7 +162,7 @@ bool App::LoadAssets() {
 bool App::LoadScenario() {
   if (options_.scenario.empty()) return true;
   engine::Result<Scenario> scenario =
-      gorvo::LoadScenario(paths_.assetsDir, options_.scenario, assets_->layout, EnemyKinds(assets_->tables));
+      gorvo::LoadScenario(paths_.assetsDir, options_.scenario, assets_->layout, assets_->tables);
   if (!scenario) {
     Log::Error("{}", scenario.error());
     return false;

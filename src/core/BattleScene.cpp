@@ -8,6 +8,7 @@
 #include "core/common/Constant.h"
 #include "defences/Building.h"
 #include "defences/BuildingManager.h"
+#include "enemies/EnemyTemplates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -40,7 +41,7 @@ constexpr float kPlayerRadius = 0.4f;
 constexpr float kPlayerHeight = 1.6f;
 // The arrow sits this far from the character: our map is small, the default would leave the view.
 constexpr float kWarningDistance = 2.2f;
-constexpr Vec2 kWarningArrowSize{0.9f, 0.6f};
+constexpr Vec2 kWarningArrowSize{1.5f, 1.0f};
 constexpr engine::Color kBackdrop = engine::Color::FromRgba8(34, 52, 30);
 
 template <typename T>
@@ -57,12 +58,13 @@ engine::SpriteRenderer* AddSprite(Scene& scene, engine::Transform& parent, const
   return r;
 }
 
-// A standing building on the Building layer: its art rests on its position, its collider
-// covers the lower part of the art.
+// A standing building: its art rests on its position, its collider covers the lower part of the
+// art. The collider is on the layer the enemies' strikes and bullets reach (the Player layer, as
+// the casts want); the defences bring the buildings' own layer for the blasts aimed at them alone.
 Building* AddBuilding(Scene& scene, const char* name, EBuildingType type, Vec2 at, const char* sprite, Vec2 size) {
   GameObject* o = scene.CreateObject(name);
   o->transform().SetPosition(at);
-  o->SetLayer(scene.physics().layers().NameToLayer(Constant::LAYER_Building));
+  o->SetLayer(scene.physics().layers().NameToLayer(Constant::LAYER_Player));
   o->AddComponent<engine::BoxCollider2D>(size * kBodyShare, Vec2{0.0f, size.y * kBodyShare * 0.5f});
   AddSprite(scene, o->transform(), sprite, {0.0f, size.y * 0.5f}, size, "Object")
       ->SetSortingOrder(Helper::GetSorting(engine::Vec3(at)));
@@ -103,7 +105,9 @@ BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
   scene.physics().SetLayers(assets.physics);
   battle.data = AddManager<DataManager>(scene, "DataManager");
   battle.data->SetTables(assets.tables);
+  // Effects first: the enemies' templates look theirs up.
   RegisterPickupTemplates(assets.pickupTemplates);
+  RegisterEnemyTemplates(assets.tables.dataEnemy, assets.tables.dataEnemyParts);
 
   battle.map = BuildMap(scene, layout);
   battle.timers = AddManager<TimerSystem>(scene, "TimerSystem");

@@ -20,8 +20,7 @@ struct CheckedAssets {
 engine::Result<CheckedAssets> LoadChecked(const std::filesystem::path& assetsDir) {
   engine::Result<GameAssets> assets = LoadGameAssets(assetsDir);
   if (!assets) return engine::Failure{assets.error()};
-  engine::Result<std::vector<Scenario>> scenarios =
-      LoadScenarios(assetsDir, assets->layout, EnemyKinds(assets->tables));
+  engine::Result<std::vector<Scenario>> scenarios = LoadScenarios(assetsDir, assets->layout, assets->tables);
   if (!scenarios) return engine::Failure{scenarios.error()};
   return CheckedAssets{std::move(assets).value(), std::move(scenarios).value()};
 }

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "data/CrossTableChecks.h"
+#include "data/DataManager.h"
 #include "data/TableReading.h"
 #include "engine/data/JsonReader.h"
 #include "engine/data/TableLoader.h"
@@ -20,13 +22,37 @@ using engine::JsonReader;
 
 constexpr std::string_view kExtension = ".json";
 
+// Points are [x, y] arrays.
+void ReadPoint(JsonReader& r, std::string_view key, engine::Vec2& out) {
+  std::array<float, 2> xy{};
+  if (r.Required(key, xy, range::Position())) out = {xy[0], xy[1]};
+}
+
 std::string Describe(const LayoutBox& box) {
   return fmt::format("x {}..{}, y {}..{}", box.Min().x, box.Max().x, box.Min().y, box.Max().y);
 }
 
+void CheckZones(const Scenario& s, const std::string& file, const DataEnemyParts& parts, const LayoutBox& map,
+                const std::string& inMap, TableErrors& errors) {
+  for (size_t i = 0; i < s.zones.size(); ++i) {
+    const ScenarioZone& z = s.zones[i];
+    const auto at = [i](std::string_view key) { return JsonPointer("", {"zones", std::to_string(i), key}); };
+    if (!parts.zones.contains(z.templateKey))
+      errors.Expected(file, at("template"),
+                      fmt::format("a zone of {} /zones, not {}", DataEnemyParts::kFile, Quoted(z.templateKey)));
+    if (s.enemies.empty())
+      errors.Expected(file, at("caster"), "an entry of /enemies, which has none");
+    else if (z.caster >= static_cast<int>(s.enemies.size()))
+      errors.Expected(file, at("caster"), fmt::format("an entry of /enemies (0 to {})", s.enemies.size() - 1));
+    else if (z.after < s.enemies[static_cast<size_t>(z.caster)].after)
+      errors.Expected(file, at("after"), "a time when its caster is on the field");
+    if (!map.Contains(z.at)) errors.Expected(file, at("at"), inMap);
+  }
+}
+
 // The rules against the battlefield and the roster, for a scenario that read cleanly.
-void CheckAgainstLayout(const Scenario& s, const std::string& file, const BattlefieldLayout& layout,
-                        const NameLookup& enemyKinds, TableErrors& errors) {
+void CheckAgainstAssets(const Scenario& s, const std::string& file, const BattlefieldLayout& layout,
+                        const DataTables& tables, TableErrors& errors) {
   const std::string inMap = fmt::format("a point inside mapBox ({})", Describe(layout.mapBox));
   std::vector<NameUse> kinds;
   for (size_t i = 0; i < s.enemies.size(); ++i) {
@@ -35,7 +61,8 @@ void CheckAgainstLayout(const Scenario& s, const std::string& file, const Battle
     if (e.placed && !layout.mapBox.Contains(e.at))
       errors.Expected(file, JsonPointer("", {"enemies", std::to_string(i), "at"}), inMap);
   }
-  errors.CheckNames(file, kinds, enemyKinds, "an enemy kind of the roster");
+  errors.CheckNames(file, kinds, EnemyKinds(tables), fmt::format("an enemy kind of {}", DataEnemy::kFile));
+  CheckZones(s, file, tables.dataEnemyParts, layout.mapBox, inMap, errors);
   if (s.player.placed && !layout.mapBox.Contains(s.player.at)) errors.Expected(file, "/player/at", inMap);
   if (s.camera.fixed && !layout.mapBox.Contains(s.camera.center)) errors.Expected(file, "/camera/center", inMap);
   if (s.barriers > static_cast<int>(layout.lstBarrier.size()))
@@ -54,12 +81,6 @@ void ReadJson(JsonReader& r, ScenarioEnemy& e) {
   r.Field("dieAfter", e.dieAfter, range::SecondsOrNone());
 }
 
-// Points are [x, y] arrays.
-void ReadPoint(JsonReader& r, std::string_view key, engine::Vec2& out) {
-  std::array<float, 2> xy{};
-  if (r.Required(key, xy, range::Position())) out = {xy[0], xy[1]};
-}
-
 void ReadJson(JsonReader& r, ScenarioPlayer& player) {
   player.placed = true;
   ReadPoint(r, "at", player.at);
@@ -71,12 +92,25 @@ void ReadJson(JsonReader& r, ScenarioCamera& camera) {
   r.Required("camSize", camera.camSize, range::Length());
 }
 
+void ReadJson(JsonReader& r, ScenarioZone& z) {
+  r.Required("template", z.templateKey);
+  r.Required("caster", z.caster, engine::Between(0, range::kMaxCount));
+  ReadPoint(r, "at", z.at);
+  r.Field("after", z.after, range::SecondsOrNone());
+  r.Field("delay", z.delay, range::Seconds());
+  r.Field("damage", z.damage, engine::Between(0, range::kMaxHitPoints));
+  r.Field("size", z.size, range::Factor());
+  r.Field("angle", z.angle, range::Angle());
+  r.Field("every", z.every, range::SecondsOrNone());
+}
+
 void ReadJson(JsonReader& r, Scenario& s) {
   if (r.Required("description", s.description) && s.description.empty())
     r.ExpectedAt("description", "a line saying what the scenario shows, not empty");
   r.Required("day", s.day, range::Day());
   r.Field("runDay", s.runDay);
   r.Required("enemies", s.enemies);
+  r.Field("zones", s.zones);
   r.Field("player", s.player);
   r.Field("barriers", s.barriers, engine::Between(0, range::kMaxCount));
   r.Field("camera", s.camera);
@@ -93,7 +127,7 @@ std::vector<std::string> ScenarioNames(const std::filesystem::path& assetsDir) {
 }
 
 engine::Result<Scenario> LoadScenario(const std::filesystem::path& assetsDir, std::string_view name,
-                                      const BattlefieldLayout& layout, const NameLookup& enemyKinds) {
+                                      const BattlefieldLayout& layout, const DataTables& tables) {
   const std::vector<std::string> names = ScenarioNames(assetsDir);
   if (std::ranges::find(names, name) == names.end())
     return engine::Failure{fmt::format("{}: no scenario {} (there are: {})", Scenario::kFolder, Quoted(name),
@@ -105,17 +139,17 @@ engine::Result<Scenario> LoadScenario(const std::filesystem::path& assetsDir, st
   if (!scenario) return scenario;
   scenario->name = std::string(name);
   TableErrors errors;
-  CheckAgainstLayout(scenario.value(), file, layout, enemyKinds, errors);
+  CheckAgainstAssets(scenario.value(), file, layout, tables, errors);
   if (!errors.empty()) return engine::Failure{errors.Joined()};
   return scenario;
 }
 
 engine::Result<std::vector<Scenario>> LoadScenarios(const std::filesystem::path& assetsDir,
-                                                    const BattlefieldLayout& layout, const NameLookup& enemyKinds) {
+                                                    const BattlefieldLayout& layout, const DataTables& tables) {
   std::vector<Scenario> scenarios;
   TableErrors errors;
   for (const std::string& name : ScenarioNames(assetsDir)) {
-    engine::Result<Scenario> scenario = LoadScenario(assetsDir, name, layout, enemyKinds);
+    engine::Result<Scenario> scenario = LoadScenario(assetsDir, name, layout, tables);
     if (scenario)
       scenarios.push_back(std::move(scenario).value());
     else

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/AssetsCopy.h"
+#include "data/DataManager.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/ScratchDirectory.h"
 #include "presentation/BattlefieldLayout.h"
@@ -26,6 +27,8 @@ Json GoodScenario() {
       {"kind": "Brute", "at": [1, 2]},
       {"kind": "Runner", "at": [-3, 6], "count": 5, "after": 2.5, "dieAfter": 4}
     ],
+    "zones": [{"template": "ZoneCircle", "caster": 1, "at": [0, -6], "after": 1, "delay": 1.5, "damage": 10,
+               "every": 3}],
     "player": {"at": [0, 3]},
     "barriers": 2,
     "camera": {"center": [0, -1], "camSize": 11}
@@ -41,11 +44,16 @@ class ScenarioFiles : public ::testing::Test {
   }
 
   void Write(const std::string& name, const std::string& text) { dir.Write("scenarios/" + name + ".json", text); }
-  engine::Result<Scenario> Load(std::string_view name) { return LoadScenario(dir.path(), name, layout, kinds); }
+  engine::Result<Scenario> Load(std::string_view name) { return LoadScenario(dir.path(), name, layout, tables); }
 
   engine::testing::ScratchDirectory dir;
   BattlefieldLayout layout;
-  NameLookup kinds = [](std::string_view kind) { return kind == "Walker" || kind == "Brute" || kind == "Runner"; };
+  DataTables tables = [] {
+    DataTables t;
+    for (const char* kind : {"Walker", "Brute", "Runner"}) t.dataEnemy.dicEnemy[kind] = {};
+    t.dataEnemyParts.zones["ZoneCircle"] = {};
+    return t;
+  }();
 };
 
 TEST_F(ScenarioFiles, AGoodFileReadsEveryEntryAsWritten) {
@@ -63,6 +71,11 @@ TEST_F(ScenarioFiles, AGoodFileReadsEveryEntryAsWritten) {
   EXPECT_EQ(s->enemies[1].count, 1);
   EXPECT_FLOAT_EQ(s->enemies[2].after, 2.5f);
   EXPECT_FLOAT_EQ(s->enemies[2].dieAfter, 4.0f);
+  ASSERT_EQ(s->zones.size(), 1u);
+  EXPECT_EQ(s->zones[0].templateKey, "ZoneCircle");
+  EXPECT_EQ(s->zones[0].caster, 1);
+  EXPECT_FLOAT_EQ(s->zones[0].delay, 1.5f);
+  EXPECT_FLOAT_EQ(s->zones[0].size, 1.0f) << "the template's own size";
   EXPECT_TRUE(s->player.placed);
   EXPECT_EQ(s->barriers, 2);
   EXPECT_TRUE(s->camera.fixed);
@@ -112,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"enemies_not_a_list", [](Json& j) { j["enemies"] = Json::object(); },
                 "scenarios/broken.json: /enemies: expected an array"},
         Refusal{"unknown_kind", [](Json& j) { Enemy(j, 1)["kind"] = "Ghost"; },
-                "scenarios/broken.json: /enemies/1/kind: expected an enemy kind of the roster, not \"Ghost\""},
+                "scenarios/broken.json: /enemies/1/kind: expected an enemy kind of data/enemies.json, not \"Ghost\""},
         Refusal{"no_kind", [](Json& j) { Enemy(j, 0).erase("kind"); },
                 "scenarios/broken.json: /enemies/0/kind: expected a string (missing)"},
         Refusal{"no_enemies", [](Json& j) { j.erase("enemies"); },
@@ -132,6 +145,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "scenarios/broken.json: /enemies/2/after: expected a number in [0, 600]"},
         Refusal{"death_in_hours", [](Json& j) { Enemy(j, 2)["dieAfter"] = 3600; },
                 "scenarios/broken.json: /enemies/2/dieAfter: expected a number in [0, 600]"},
+        Refusal{"unknown_zone", [](Json& j) { j["zones"][0]["template"] = "SpitBullet"; },
+                "scenarios/broken.json: /zones/0/template: expected a zone of data/enemy_parts.json /zones, not "
+                "\"SpitBullet\""},
+        Refusal{"caster_past_the_entries", [](Json& j) { j["zones"][0]["caster"] = 3; },
+                "scenarios/broken.json: /zones/0/caster: expected an entry of /enemies (0 to 2)"},
+        Refusal{"caster_without_entries",
+                [](Json& j) {
+                  j["enemies"] = Json::array();
+                  j["zones"][0]["caster"] = 0;
+                },
+                "scenarios/broken.json: /zones/0/caster: expected an entry of /enemies, which has none"},
+        Refusal{"zone_before_its_caster", [](Json& j) { j["zones"][0]["caster"] = 2; },
+                "scenarios/broken.json: /zones/0/after: expected a time when its caster is on the field"},
+        Refusal{"zone_without_telegraph", [](Json& j) { j["zones"][0]["delay"] = 0; },
+                "scenarios/broken.json: /zones/0/delay: expected a number in (0, 600]"},
+        Refusal{"zone_off_the_map",
+                [](Json& j) {
+                  j["zones"][0]["at"] = {0, -13};
+                },
+                "scenarios/broken.json: /zones/0/at: expected a point inside mapBox"},
         Refusal{"player_off_the_map",
                 [](Json& j) {
                   j["player"]["at"] = {0, 30};
