@@ -14,7 +14,7 @@ void Building::TakeDamage(float value, engine::Vec2 hitPos) {
   lastHitPos_ = hitPos;
   // The attack warning points the player at where the Capital is being hit.
   if (type == EBuildingType::Capital && CurrentGameState() == GameState::Gameplay)
-    scene().events().Emit(Constant::CAPITAL_HIT, std::any(engine::Vec3(hitPos)));
+    scene().events().Emit(Constant::CAPITAL_HIT, std::any(hitPos));
 }
 
 void Building::Fall() {

@@ -22,7 +22,7 @@ void EnemyWarning::Awake() { hideTimer_.Bind(scene().timers()); }
 
 void EnemyWarning::OnEnable() {
   scene().events().Subscribe(Constant::CAPITAL_HIT, this, [this](const std::any& data) {
-    if (const auto* pos = std::any_cast<engine::Vec3>(&data)) Warning(*pos);
+    if (const auto* pos = std::any_cast<engine::Vec2>(&data)) Warning(engine::Vec3(*pos));
   });
 }
 
