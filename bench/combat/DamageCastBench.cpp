@@ -2,6 +2,7 @@
 // the heap allocations of a cast once the lists have grown (expected: none).
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct Field {
       o->AddComponent<engine::CircleCollider2D>(0.4f);
       auto* e = o->AddComponent<Enemy>();
       e->isAlive = true;
+      e->maxHp = e->currentHp = std::numeric_limits<float>::max();  // every cast finds them alive
       e->flyingEnemy = i % 5 == 0;
       spawner->AddEnemyDic(e);
     }

@@ -11,18 +11,18 @@ namespace gorvo {
 
 void BossHpBar::Init(Enemy* owner) {
   StopTweens();
-  Unsubscribe();
   Owner = owner;
   bar->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
   whiteFlash->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
   whiteFlash->SetAlpha(0.0f);
+  Owner->OnTakeDamage.Remove(this);
   Owner->OnTakeDamage.Add(this, [this] { OnHpChange(); });
-  gameObject()->SetActive(true);
+  root->SetActive(true);
 }
 
 void BossHpBar::OnHpChange() {
   // The killing blow is announced after the owner has left the field.
-  if (!Owner || !gameObject()->activeInHierarchy()) return;
+  if (!root->activeInHierarchy()) return;
   const float val = Owner->MaxHP() > 0.0f ? std::clamp(Owner->CurrentHp() / Owner->MaxHP(), 0.0f, 1.0f) : 0.0f;
   whiteFlash->SetAlpha(1.0f);
   scene().tweens().KillTarget(*whiteFlash->gameObject());
@@ -31,23 +31,19 @@ void BossHpBar::OnHpChange() {
 }
 
 void BossHpBar::Despawn() {
-  StopTweens();
-  Unsubscribe();
-  gameObject()->SetActive(false);
+  OnDisable();
+  root->SetActive(false);
 }
 
 void BossHpBar::OnDisable() {
   StopTweens();
-  Unsubscribe();
+  Owner->OnTakeDamage.Remove(this);
 }
 
 void BossHpBar::StopTweens() {
-  scene().tweens().KillTarget(*whiteFlash->gameObject());
-  scene().tweens().KillTarget(*bar->gameObject());
-}
-
-void BossHpBar::Unsubscribe() {
-  if (Owner) Owner->OnTakeDamage.Remove(this);
+  // Also reached while the scene takes the tree down, children first.
+  if (whiteFlash) scene().tweens().KillTarget(*whiteFlash->gameObject());
+  if (bar) scene().tweens().KillTarget(*bar->gameObject());
 }
 
 }  // namespace gorvo

@@ -23,10 +23,19 @@ constexpr double kSlowTime = 5.0;
 
 }  // namespace
 
+engine::Scene& EnemyPart::scene() const { return Owner->scene(); }
+
 void Enemy::Awake() {
   EnemyTarget::Awake();
   burningDispose.Bind(scene().timers());
   slowHitDispose.Bind(scene().timers());
+  awake_ = true;
+  for (const auto& part : parts_) part->Awake();
+}
+
+void Enemy::OnDisable() {
+  for (const auto& part : parts_) part->OnDisable();
+  EnemyTarget::OnDisable();
 }
 
 float Enemy::MoveSpeed() const {
@@ -57,6 +66,7 @@ void Enemy::InitStats() {
 }
 
 void Enemy::OnUpdate(float t) {
+  framePosition = transform().position();
   enemyBehavior->OnUpdate(t);
   enemySpriteController->OnUpdate(t);
   mover->OnUpdate(t);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "combat/DamageContract.h"
 #include "data/DataEnemy.h"
+#include "enemies/EnemyPart.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Prefab.h"
 #include "engine/time/TimerScheduler.h"
@@ -24,7 +28,7 @@ class EnemySpriteController;
 // two events.
 class Enemy : public EnemyTarget {
  public:
-  // Companions, set by the template builder; they live and die with this object.
+  // Parts, added by the template builder (AddPart); they live and die with this enemy.
   EnemyBehavior* enemyBehavior = nullptr;
   EnemySpriteController* enemySpriteController = nullptr;
   EnemyMover* mover = nullptr;
@@ -49,6 +53,9 @@ class Enemy : public EnemyTarget {
   float slowHitValue = 0.0f;  // percent of the speed removed while slowHit
   float moveSpeedAdd = 0.0f;  // flat bonus from skills
   DayMultipliers day;         // the day this life was started on
+  // Where the enemy stood when this frame's OnUpdate began: the parts read it instead of working
+  // the position out through the parent again (nothing moves the enemy until the mover does).
+  engine::Vec3 framePosition;
   engine::TimerGroup burningDispose, slowHitDispose;
 
   virtual bool IgnoreFlashHit() const { return ignoreFlashHit; }
@@ -93,8 +100,24 @@ class Enemy : public EnemyTarget {
   virtual void UseSkill(bool /*ignorePushBack*/) {}
   virtual void SkillDone() {}
 
+  // A part of type T, owned by this enemy and told of its awake and disable.
+  template <typename T>
+  T* AddPart() {
+    auto part = std::make_unique<T>();
+    T* added = part.get();
+    added->Owner = this;
+    parts_.push_back(std::move(part));
+    if (awake_) static_cast<EnemyPart*>(added)->Awake();
+    return added;
+  }
+
  protected:
   void Awake() override;
+  void OnDisable() override;
+
+ private:
+  std::vector<std::unique_ptr<EnemyPart>> parts_;
+  bool awake_ = false;
 };
 
 }  // namespace gorvo

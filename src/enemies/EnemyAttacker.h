@@ -1,20 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "enemies/EnemyPart.h"
 
 namespace gorvo {
-
-class Enemy;
 
 // Performs the enemy's attack when its behaviour says so (a perform moment of the attack
 // frames, or a hopping enemy's landing). Every kind reaches the player and the buildings only
 // through the enemy-side casts and their StrikeTarget.
-class EnemyAttacker : public engine::Component {
+class EnemyAttacker : public EnemyPart {
  public:
   float damage = 0.0f;  // already scaled by body size and day
   float bulletSpeed = 0.0f;
   float attackRange = 0.0f;  // the owner's skillRange
-  Enemy* Owner = nullptr;
   bool isInited = false;
 
   virtual void Init(Enemy* owner, float damage, float bulletSpeed);

@@ -70,7 +70,7 @@ void DeadExploseAttacker::ExcuteDeadSkill() {
 
 void DeadExploseAttacker::OnDisable() {
   EnemyAttacker::OnDisable();
-  if (Owner) Owner->OnEnemyDie.Remove(this);
+  Owner->OnEnemyDie.Remove(this);
 }
 
 void EnemyDeadExplose::ExcuteDeadSkill() {

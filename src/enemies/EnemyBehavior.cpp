@@ -24,18 +24,18 @@ void EnemyBehavior::Init(Enemy* owner) {
   sprite.OnAttackDone.Remove(this);
   sprite.OnPerformAttack.Add(this, [this] { OnPerformAttack(); });
   sprite.OnAttackDone.Add(this, [this] { OnAttackDone(); });
+  dirMove = {0.0f, -1.0f, 0.0f};  // a new life starts walking down, whatever the last one faced
   inited = true;
   Run();
 }
 
 void EnemyBehavior::OnUpdate(float) {
   if (CurrentGameState() != GameState::Gameplay || !inited || !running()) return;
-  if (CheckTarget()) Attack();
+  if (CheckTargetFrom(Owner->framePosition)) Attack();
 }
 
-bool EnemyBehavior::CheckTarget() {
+bool EnemyBehavior::CheckTargetFrom(engine::Vec3 pos) {
   dirMove = {0.0f, -1.0f, 0.0f};
-  const engine::Vec3 pos = Owner->transform().position();
   if (Helper::BarrierInRange(pos, Owner->AttackRange(), Owner->flyingEnemy)) return true;
   if (!Helper::PlayerInRange(pos, Owner->enemyStats.chaseRange)) return false;
   const engine::Vec3 toPlayer = PlayerUnit::Instance()->transform().position() - pos;
@@ -59,7 +59,6 @@ void EnemyBehavior::OnAttackDone() {
 
 void EnemyBehavior::OnDisable() {
   inited = false;
-  if (!Owner) return;
   Owner->enemySpriteController->OnPerformAttack.Remove(this);
   Owner->enemySpriteController->OnAttackDone.Remove(this);
 }

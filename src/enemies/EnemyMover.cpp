@@ -26,11 +26,13 @@ engine::Vec3 EnemyMover::dirMove() const {
 
 void EnemyMover::OnUpdate(float t) {
   const PlayerUnit* player = PlayerUnit::Instance();
-  if (!isActiveAndEnabled() || !isInited || movingOnTween || !running() || !player || !player->isAlive) return;
+  if (!Owner->isActiveAndEnabled() || !isInited || movingOnTween || !running() || !player || !player->isAlive) return;
   UpdateMove(t);
 }
 
-void EnemyMover::UpdateMove(float t) { Owner->transform().Translate(dirMove() * (Owner->MoveSpeed() * t)); }
+void EnemyMover::UpdateMove(float t) {
+  Owner->transform().SetPosition(Owner->framePosition + dirMove() * (Owner->MoveSpeed() * t));
+}
 
 void EnemyMover::OnTakeHit(float pushBackForce, engine::Transform* target) {
   if (!isInited || Owner->IgnorePushBack()) return;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "enemies/EnemyPart.h"
 #include "engine/base/Vector.h"
-#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
 namespace gorvo::engine {
@@ -10,18 +10,15 @@ class Transform;
 
 namespace gorvo {
 
-class Enemy;
-
 // Walks the enemy along its behaviour's direction and pushes it back when hit. There is no
 // path finding and no separation between enemies.
-class EnemyMover : public engine::Component {
+class EnemyMover : public EnemyPart {
  public:
   // Push-back distance is force / mass / kPushBackDivisor, over distance / kPushBackSpeed s.
   static constexpr float kPushBackDivisor = 10.0f;
   static constexpr float kPushBackSpeed = 20.0f;
   static constexpr float kMinPushBackSeconds = 0.01f;
 
-  Enemy* Owner = nullptr;
   bool isInited = false;
   // Set by skills that move the enemy themselves: no walking and no push-back meanwhile.
   bool movingOnTween = false;

@@ -91,10 +91,10 @@ void EnemySpriteController::TurnGun() {
   if (gunTransform && dir.SqrMagnitude() > 0.0f) gunTransform->transform().SetLocalRotationZ(Helper::Get2DAngle(dir));
 }
 
-void EnemySpriteController::OnUpdate(float) { spr->SetSortingOrder(Helper::GetSorting(Owner->transform().position())); }
+void EnemySpriteController::OnUpdate(float) { spr->SetSortingOrder(Helper::GetSorting(Owner->framePosition)); }
 
 void EnemySpriteController::TakeDamage() {
-  if (Owner->IgnoreFlashHit() || flashSprite.empty() || !gameObject()->activeInHierarchy()) return;
+  if (Owner->IgnoreFlashHit() || flashSprite.empty() || !Owner->gameObject()->activeInHierarchy()) return;
   flashing_ = true;
   spr->SetSprite(flashSprite);
   spr->SetColor(engine::Color::White());
@@ -108,8 +108,8 @@ void EnemySpriteController::TakeDamage() {
 void EnemySpriteController::OnDisable() {
   engine::TweenManager& tweens = scene().tweens();
   if (spr) tweens.KillTarget(*spr->gameObject());
-  tweens.KillTarget(*gameObject());
-  if (Owner) Owner->OnTakeDamage.Remove(this);
+  tweens.KillTarget(*Owner->gameObject());
+  Owner->OnTakeDamage.Remove(this);
   disposables.Dispose();
   flashDispose_.Dispose();
   flashing_ = false;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/DataEnemy.h"
+#include "enemies/EnemyPart.h"
 #include "engine/base/Color.h"
 #include "engine/base/Vector.h"
 #include "engine/events/Event.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/time/TimerScheduler.h"
 
@@ -19,8 +19,6 @@ class SpriteRenderer;
 
 namespace gorvo {
 
-class Enemy;
-
 enum class EStatus : std::uint8_t { Normal = 0, Burn = 1, Cool = 2 };
 
 // Plays the run and attack cycles frame by frame on timers, shows the facing (back frames, a
@@ -28,9 +26,8 @@ enum class EStatus : std::uint8_t { Normal = 0, Burn = 1, Cool = 2 };
 // and a short flash on each hit, and keeps the draw order by height. The attack cycle raises
 // OnPerformAttack at its authored moments and OnAttackDone after its last frame; `running` is
 // the enemy's run/attack state.
-class EnemySpriteController : public engine::Component {
+class EnemySpriteController : public EnemyPart {
  public:
-  Enemy* Owner = nullptr;
   engine::Ref<engine::SpriteRenderer> spr;
   engine::Ref<engine::GameObject> iconTransform;  // what a TopDown enemy turns; spr is on it
   engine::Ref<engine::GameObject> gunTransform;   // optional: turned to the aim while attacking

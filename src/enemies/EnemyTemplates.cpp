@@ -54,37 +54,28 @@ engine::SpriteRenderer* AddBarPart(Scene& scene, Transform& parent, const char* 
   return sprite;
 }
 
-BossHpBar* AddHpBar(Scene& scene, Transform& root, const EnemyDef& def, const HpBarDef& look) {
-  GameObject* o = scene.CreateObject("hpBar", &root);
+BossHpBar* AddHpBar(Scene& scene, Enemy& e, const EnemyDef& def, const HpBarDef& look) {
+  GameObject* o = scene.CreateObject("hpBar", &e.transform());
   o->transform().SetLocalPosition(def.hpBarOffset);
-  auto* bar = o->AddComponent<BossHpBar>();
+  auto* bar = e.AddPart<BossHpBar>();
+  bar->root = o;
   AddBarPart(scene, o->transform(), "back", look.back, def.hpBarWidth);
   bar->whiteFlash = AddBarPart(scene, o->transform(), "trail", look.trail, def.hpBarWidth);
   bar->bar = AddBarPart(scene, o->transform(), "fill", look.fill, def.hpBarWidth);
   return bar;
 }
 
-EnemyMover* AddMover(GameObject& root, const EnemyDef& def, GameObject& icon) {
-  if (!def.hop) return root.AddComponent<EnemyMover>();
-  const HopDef& hop = *def.hop;
-  auto* mover = root.AddComponent<GorvoEnemyMover>();
-  mover->timeJumpMove = hop.timeJumpMove;
-  mover->forceJumpMove = hop.forceJumpMove;
-  mover->timeAttack = hop.timeAttack;
-  mover->timeReturn = hop.timeReturn;
-  mover->distanceAttack = hop.distanceAttack;
-  mover->curveMove = hop.curveMove;
-  mover->curveJump = hop.curveJump;
-  mover->curveAttack = hop.curveAttack;
-  mover->scaleCurve = hop.scaleCurve;
+EnemyMover* AddMover(Enemy& e, const EnemyDef& def, GameObject& icon) {
+  if (!def.hop) return e.AddPart<EnemyMover>();
+  auto* mover = e.AddPart<GorvoEnemyMover>();
+  mover->hop = *def.hop;
   mover->icon = &icon;
   return mover;
 }
 
-EnemySpriteController* AddSpriteController(GameObject& root, const EnemyDef& def, const EnemyLook& look,
+EnemySpriteController* AddSpriteController(Enemy& e, const EnemyDef& def, const EnemyLook& look,
                                            engine::SpriteRenderer& body) {
-  EnemySpriteController* c =
-      def.hop ? root.AddComponent<GorvoEnemySpriteController>() : root.AddComponent<EnemySpriteController>();
+  EnemySpriteController* c = def.hop ? e.AddPart<GorvoEnemySpriteController>() : e.AddPart<EnemySpriteController>();
   c->spr = &body;
   c->iconTransform = body.gameObject();
   c->animType = def.animType;
@@ -100,21 +91,21 @@ EnemySpriteController* AddSpriteController(GameObject& root, const EnemyDef& def
   return c;
 }
 
-EnemyAttacker* AddAttacker(Scene& scene, GameObject& root, const std::string& kind, const AttackerDef& def,
+EnemyAttacker* AddAttacker(Scene& scene, Enemy& e, const std::string& kind, const AttackerDef& def,
                            EnemySpriteController& sprite) {
   using A = EEnemyAttacker;
   switch (def.kind) {
     case A::MeleAttacker: {
-      auto* a = root.AddComponent<MeleAttacker>();
+      auto* a = e.AddPart<MeleAttacker>();
       a->fxHit = TemplateAt(def.fxHit, kind);
       a->sfxHit = ClipAt(def.sfxHit);
       return a;
     }
     case A::RangeAttacker: {
-      auto* a = root.AddComponent<RangeAttacker>();
+      auto* a = e.AddPart<RangeAttacker>();
       a->bulletPrefabs = TemplateAt(def.bulletPrefabs, kind);
       a->fxShot = TemplateAt(def.fxShot, kind);
-      GameObject* aim = scene.CreateObject("aim", &root.transform());
+      GameObject* aim = scene.CreateObject("aim", &e.transform());
       sprite.gunTransform = aim;
       for (size_t i = 0; i < def.firePos.size(); ++i) {
         GameObject* point = scene.CreateObject("fire_" + std::to_string(i), &aim->transform());
@@ -125,7 +116,7 @@ EnemyAttacker* AddAttacker(Scene& scene, GameObject& root, const std::string& ki
       return a;
     }
     case A::ExploseAttacker: {
-      auto* a = root.AddComponent<ExploseAttacker>();
+      auto* a = e.AddPart<ExploseAttacker>();
       a->fxExplose = TemplateAt(def.fxExplose, kind);
       a->fxScale = def.fxScale;
       return a;
@@ -134,12 +125,12 @@ EnemyAttacker* AddAttacker(Scene& scene, GameObject& root, const std::string& ki
     case A::EnemyDeadExplose: {
       DeadExploseAttacker* a = nullptr;
       if (def.kind == A::EnemyDeadExplose) {
-        auto* wide = root.AddComponent<EnemyDeadExplose>();
+        auto* wide = e.AddPart<EnemyDeadExplose>();
         wide->exploseFx = TemplateAt(def.exploseFx, kind);
         wide->exploseRange = def.exploseRange;
         a = wide;
       } else {
-        a = root.AddComponent<DeadExploseAttacker>();
+        a = e.AddPart<DeadExploseAttacker>();
       }
       a->fxDie = TemplateAt(def.fxDie, kind);
       a->fxScale = def.fxScale;
@@ -152,7 +143,9 @@ EnemyAttacker* AddAttacker(Scene& scene, GameObject& root, const std::string& ki
 GameObject* BuildEnemy(Scene& scene, Transform* parent, const std::string& kind, const EnemyDef& def,
                        const EnemyLook& look) {
   GameObject* root = scene.CreateObject(kind, parent);
-  SetLayer(*root, def.flyingEnemy ? Constant::LAYER_FlyingEnemy : Constant::LAYER_ENEMY);
+  // Flyers too: every search for enemies looks at this layer, and ground damage skips flyers by
+  // their flag.
+  SetLayer(*root, Constant::LAYER_ENEMY);
   Enemy* e = def.boss ? root->AddComponent<Boss>() : root->AddComponent<Enemy>();
   e->enemyStats = def.enemyStats;
   e->bodySizeMin = def.bodySizeMin;
@@ -169,11 +162,11 @@ GameObject* BuildEnemy(Scene& scene, Transform* parent, const std::string& kind,
   body->SetPivot(def.sprites.pivot);
   body->SetSortingLayer(std::string(def.flyingEnemy ? Constant::SORTING_LAYER_Flying : Constant::SORTING_LAYER_Object));
 
-  e->enemyBehavior = root->AddComponent<EnemyBehavior>();
-  e->mover = AddMover(*root, def, *icon);
-  e->enemySpriteController = AddSpriteController(*root, def, look, *body);
-  e->attacker = AddAttacker(scene, *root, kind, def.attacker, *e->enemySpriteController);
-  e->hpBar = AddHpBar(scene, root->transform(), def, look.hpBar);
+  e->enemyBehavior = e->AddPart<EnemyBehavior>();
+  e->mover = AddMover(*e, def, *icon);
+  e->enemySpriteController = AddSpriteController(*e, def, look, *body);
+  e->attacker = AddAttacker(scene, *e, kind, def.attacker, *e->enemySpriteController);
+  e->hpBar = AddHpBar(scene, *e, def, look.hpBar);
   return root;
 }
 

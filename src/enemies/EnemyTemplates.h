@@ -5,9 +5,10 @@
 // name, which is what the spawner spawns (Helper::SpawnEnemy). The effect templates they name
 // (data/pickups.json) are looked up when an object is built, so register those first.
 //
-// An enemy's tree: the root (layer Enemy or FlyingEnemy) with the Enemy (or Boss), its body
-// collider, behaviour, mover, sprite controller and attacker; children "shadow", "icon" (the
-// body sprite, what turns and hops), "aim" with "fire_<i>" for a ranged kind, and "hpBar".
+// An enemy's tree: the root (layer Enemy, flyers included) with the Enemy (or Boss), which owns
+// its parts (behaviour, mover, sprite controller, attacker, bar), and its body collider; children
+// "shadow", "icon" (the body sprite, what turns and hops), "aim" with "fire_<i>" for a ranged
+// kind, and "hpBar" with its back, trail and fill.
 
 #include <string>
 

@@ -17,7 +17,7 @@ void GorvoEnemyMover::Init(Enemy* e) {
   EnemyMover::Init(e);
   onJumpingTween = false;
   cachedFrame = false;
-  hop_ = {};
+  hopTween_ = {};
 }
 
 void GorvoEnemyMover::UpdateMove(float) {
@@ -29,22 +29,22 @@ void GorvoEnemyMover::UpdateMove(float) {
   StopIcon();
   onJumpingTween = true;
   engine::TweenManager& tweens = scene().tweens();
-  const engine::Vec3 to = Owner->transform().position() + dirMove() * (timeJumpMove * Owner->MoveSpeed());
-  hop_ = tweens.Move(*Owner->gameObject(), to, timeJumpMove).SetEase(curveMove).OnComplete([this] {
+  const engine::Vec3 to = Owner->framePosition + dirMove() * (hop.timeJumpMove * Owner->MoveSpeed());
+  hopTween_ = tweens.Move(*Owner->gameObject(), to, hop.timeJumpMove).SetEase(hop.curveMove).OnComplete([this] {
     onJumpingTween = false;
     cachedFrame = true;
     Owner->enemyBehavior->OnPerformAttack();
   });
-  tweens.LocalJump(*icon, {}, forceJumpMove, 1, timeJumpMove).SetEase(curveJump);
-  const float half = timeJumpMove * 0.5f;
-  tweens.Scale(*icon, {kSquash, kSquash, 1.0f}, half).SetEase(scaleCurve).SetLoops(2, engine::LoopType::Yoyo);
+  tweens.LocalJump(*icon, {}, hop.forceJumpMove, 1, hop.timeJumpMove).SetEase(hop.curveJump);
+  const float half = hop.timeJumpMove * 0.5f;
+  tweens.Scale(*icon, {kSquash, kSquash, 1.0f}, half).SetEase(hop.scaleCurve).SetLoops(2, engine::LoopType::Yoyo);
   Mirror();
 }
 
 void GorvoEnemyMover::JumpAttack(std::function<void()> performAttack, std::function<void()> attackDone) {
   engine::TweenManager& tweens = scene().tweens();
   // A hop still in the air gives way to the lunge.
-  tweens.Kill(hop_);
+  tweens.Kill(hopTween_);
   onJumpingTween = false;
   Mirror();
   StopIcon();
@@ -52,16 +52,16 @@ void GorvoEnemyMover::JumpAttack(std::function<void()> performAttack, std::funct
   performAttack_ = std::move(performAttack);
   attackDone_ = std::move(attackDone);
   lungeFrom_ = Owner->transform().position();
-  tweens.Move(*Owner->gameObject(), lungeFrom_ + dirMove() * distanceAttack, timeAttack)
-      .SetEase(curveAttack)
+  tweens.Move(*Owner->gameObject(), lungeFrom_ + dirMove() * hop.distanceAttack, hop.timeAttack)
+      .SetEase(hop.curveAttack)
       .OnComplete([this] {
-        scene().tweens().Move(*Owner->gameObject(), lungeFrom_, timeReturn).OnComplete([this] {
+        scene().tweens().Move(*Owner->gameObject(), lungeFrom_, hop.timeReturn).OnComplete([this] {
           if (attackDone_) attackDone_();
         });
         if (performAttack_) performAttack_();
       });
-  tweens.Scale(*icon, {kSquash, kSquash, 1.0f}, timeAttack).SetEase(curveAttack).OnComplete([this] {
-    scene().tweens().Scale(*icon, {1.0f, 1.0f, 1.0f}, timeReturn);
+  tweens.Scale(*icon, {kSquash, kSquash, 1.0f}, hop.timeAttack).SetEase(hop.curveAttack).OnComplete([this] {
+    scene().tweens().Scale(*icon, {1.0f, 1.0f, 1.0f}, hop.timeReturn);
   });
 }
 
@@ -71,7 +71,7 @@ void GorvoEnemyMover::StopIcon() { scene().tweens().KillTarget(*icon); }
 
 void GorvoEnemyMover::OnDisable() {
   EnemyMover::OnDisable();
-  scene().tweens().KillTarget(*gameObject());
+  scene().tweens().KillTarget(*Owner->gameObject());
   if (icon) StopIcon();
 }
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "data/DataEnemy.h"
 #include "enemies/EnemyMover.h"
 #include "engine/scene/Object.h"
-#include "engine/tween/Ease.h"
 
 namespace gorvo::engine {
 class GameObject;
@@ -16,17 +16,11 @@ namespace gorvo {
 // landing performs the enemy's attack, and the enemy rests one frame before the next hop.
 class GorvoEnemyMover : public EnemyMover {
  public:
-  float timeJumpMove = 0.5f;
-  float forceJumpMove = 0.5f;
-  float timeAttack = 0.2f;
-  float timeReturn = 0.1f;
-  float distanceAttack = 1.0f;
-  engine::Ease curveMove = engine::Ease::Linear;
-  engine::Ease curveJump = engine::Ease::OutQuad;
-  engine::Ease curveAttack = engine::Ease::OutQuad;
-  // The squash of the icon to kSquash: this ease up over the first half, mirrored back down.
-  engine::Ease scaleCurve = engine::Ease::OutQuad;
+  // The icon squashes to kSquash over a hop (scaleCurve up over its first half, mirrored back
+  // down) and over a lunge.
   static constexpr float kSquash = 1.1f;
+
+  HopDef hop;  // the kind's hop and lunge
 
   bool onJumpingTween = false;
   bool cachedFrame = false;              // the rest frame after a landing
@@ -46,7 +40,7 @@ class GorvoEnemyMover : public EnemyMover {
   void Mirror();
   void StopIcon();
 
-  engine::TweenId hop_;
+  engine::TweenId hopTween_;
   std::function<void()> performAttack_, attackDone_;
   engine::Vec3 lungeFrom_;
 };
