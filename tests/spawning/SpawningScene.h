@@ -83,9 +83,10 @@ class SpawningScene : public ::testing::Test {
     return {kind, [this, kind, real = *PrefabRegistry::Find(kind)](engine::Scene& s, engine::Transform* parent) {
               engine::GameObject* o = real.build(s, parent);
               o->SetName(kind + " " + std::to_string(++built[kind]));
-              auto* attacker = o->AddComponent<LoggingAttacker>();
+              auto* enemy = o->GetComponent<Enemy>();
+              auto* attacker = enemy->AddPart<LoggingAttacker>();
               attacker->log = &updates;
-              o->GetComponent<Enemy>()->attacker = attacker;
+              enemy->attacker = attacker;
               return o;
             }};
   }
