@@ -73,10 +73,12 @@ void EnemySpawner::OnUpdate(float dt) {
   // The end-of-day sequence that hears it leaves Gameplay at once, so a day clears once.
   if (endWave && listActiveEnemy.empty() && CurrentGameState() == GameState::Gameplay)
     scene().events().Emit(Constant::DAY_CLEARED);
-  // A blow or an explosion in one enemy's step may take others off the field.
+  // A blow or an explosion in one enemy's step may take others off the field; until one
+  // leaves, every enemy of the copy is still on it.
   Snapshot(updating_);
+  const std::uint64_t removalsBefore = removals_;
   for (Enemy* e : updating_)
-    if (e->InActiveList()) e->OnUpdate(dt);
+    if (removals_ == removalsBefore || e->InActiveList()) e->OnUpdate(dt);
 }
 
 void EnemySpawner::Snapshot(std::vector<Enemy*>& into) const {
@@ -180,7 +182,9 @@ void EnemySpawner::AddSpawned(EnemyTarget& enemy) {
   AddEnemyDic(e);
 }
 
-void EnemySpawner::RemoveActive(EnemyTarget& enemy) { std::erase(listActiveEnemy, &enemy); }
+void EnemySpawner::RemoveActive(EnemyTarget& enemy) {
+  if (std::erase(listActiveEnemy, &enemy) > 0) ++removals_;
+}
 
 EnemyTarget* EnemySpawner::FindEnemy(const engine::GameObject* o) const { return GetEnemy(o); }
 

@@ -93,6 +93,7 @@ class EnemySpawner : public StaticInstance<EnemySpawner, EnemyRegistry> {
   int bossPack_ = 0;
   int packsReleased_ = 0;
   std::vector<Enemy*> updating_;
+  std::uint64_t removals_ = 0;  // enemies taken off the field so far
 };
 
 }  // namespace gorvo
