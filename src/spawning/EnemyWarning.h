@@ -32,7 +32,6 @@ class EnemyWarning : public engine::Component {
   // One hit on the Capital, at `pos`.
   void Warning(engine::Vec3 pos);
   void OnTick();
-  bool shown() const { return shown_; }
 
  protected:
   void Awake() override;
