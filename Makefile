@@ -33,7 +33,9 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	scratch=$$(mktemp -d) && trap 'rm -rf "$$scratch"' EXIT && \
 	  $(SCRATCH_HOME) ./$(BUILD_DIR)/gorvo --check-data && \
-	  $(SCRATCH_HOME) ./$(BUILD_DIR)/gorvo --headless --frames 600 --screenshot $(BUILD_DIR)/smoke.png
+	  $(SCRATCH_HOME) ./$(BUILD_DIR)/gorvo --headless --frames 600 --screenshot $(BUILD_DIR)/smoke.png && \
+	  for s in $$($(SCRATCH_HOME) ./$(BUILD_DIR)/gorvo --scenario list | cut -d' ' -f1); do \
+	    $(SCRATCH_HOME) ./$(BUILD_DIR)/gorvo --headless --frames 240 --scenario "$$s" || exit 1; done
 
 # The include graph: engine below the game, SDL only in the front end, no folder loops.
 layers:

@@ -16,15 +16,19 @@
 #include "app/LogSinks.h"
 #include "app/SceneRenderer.h"
 #include "app/SpriteAtlas.h"
-#include "presentation/AudioSourcePoolingObj.h"
+#include "core/BattleScene.h"
 #include "core/GameAssets.h"
+#include "core/Scenario.h"
+#include "core/ScenarioDirector.h"
 #include "core/common/GamePrefs.h"
+#include "data/CrossTableChecks.h"
 #include "engine/base/Escape.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "presentation/AudioSourcePoolingObj.h"
 
 namespace gorvo::app {
 
@@ -151,13 +155,35 @@ bool App::LoadAssets() {
   return true;
 }
 
+bool App::LoadScenario() {
+  if (options_.scenario.empty()) return true;
+  engine::Result<Scenario> scenario =
+      gorvo::LoadScenario(paths_.assetsDir, options_.scenario, assets_->layout, assets_->tables);
+  if (!scenario) {
+    Log::Error("{}", scenario.error());
+    return false;
+  }
+  scenario_ = std::make_unique<Scenario>(std::move(scenario).value());
+  Log::Info("scenario {}: {}", scenario_->name, scenario_->description);
+  return true;
+}
+
+void App::BuildScene(engine::Scene& scene) {
+  if (scenario_) {
+    const BattleScene battle = BuildBattleScene(scene, *assets_);
+    scene.CreateObject("ScenarioDirector")->AddComponent<ScenarioDirector>(*scenario_, battle);
+  } else {
+    BuildDemoScene(scene, *assets_);
+  }
+  StartMusic(scene);
+}
+
 void App::StartScene() {
   scene_ = std::make_unique<engine::Scene>(options_.seed);
   activeScene_ = std::make_unique<ActiveScene::Scope>(*scene_);
   InstallServices();
   pointers_ = std::make_unique<engine::EventSystem>(*scene_);
-  BuildDemoScene(*scene_, *assets_);
-  StartMusic(*scene_);
+  BuildScene(*scene_);
 }
 
 void App::InstallServices() {
@@ -244,8 +270,7 @@ int App::RunWithoutVideo() {
   engine::Scene scene(options_.seed);
   ActiveScene::Scope active(scene);
   InstallServices();
-  BuildDemoScene(scene, *assets_);
-  StartMusic(scene);
+  BuildScene(scene);
   for (int i = 0; i < options_.frames; ++i) scene.Tick(kFrameSeconds);
   std::printf("headless: ran %d frames (no video)\n", options_.frames);
   return 0;
@@ -261,7 +286,9 @@ int App::Run() {
     return 1;
   }
   assets_ = std::make_unique<GameAssets>(std::move(assets).value());
-  OpenProfile();
+  // A bad scenario stops start-up like bad data; a good one never opens the profile.
+  if (!LoadScenario()) return 1;
+  if (!scenario_) OpenProfile();
   audio_ = AudioDevice::Start(assets_->clips, options_.headless);
   const bool wantsPicture = !options_.screenshotPath.empty();
   if (!InitVideo() || !CreateWindowAndRenderer()) {

@@ -11,7 +11,8 @@
 
 namespace gorvo {
 struct GameAssets;
-}
+struct Scenario;
+}  // namespace gorvo
 namespace gorvo::engine {
 class Canvas;
 class EventSystem;
@@ -30,7 +31,8 @@ class SpriteAtlas;
 // The SDL front end: log sinks, the profile store, window, renderer and the frame loop
 // (input -> Scene::Tick -> draw -> present). Headless runs use the offscreen video driver
 // (dummy if that is missing) and the dummy audio driver, a software renderer and a fixed
-// 1/60 s frame, so they are reproducible; they draw only the frame a screenshot keeps.
+// 1/60 s frame, so they are reproducible; they draw only the frame a screenshot keeps. A
+// scenario plays on a battle scene, with the profile in memory.
 class App {
  public:
   explicit App(AppOptions options);
@@ -46,8 +48,12 @@ class App {
   bool InitVideo();
   bool CreateWindowAndRenderer();
   bool LoadAssets();
+  // The scenario when one was asked for and read cleanly; otherwise false, logged.
+  bool LoadScenario();
   void StartScene();
   void InstallServices();                 // the profile store and the sound device, in the current scene
+  // The scenario's battle, or the opening scene.
+  void BuildScene(engine::Scene& scene);
   void StartMusic(engine::Scene& scene);  // the home track, through the game's sound manager
   // Gives every root canvas the output's size; a canvas whose size changed is laid out again.
   void SyncCanvases(int pixelWidth, int pixelHeight);
@@ -61,6 +67,7 @@ class App {
   AppPaths paths_;
   std::unique_ptr<LogSinks> log_;
   std::unique_ptr<GameAssets> assets_;  // loaded and checked before anything else starts
+  std::unique_ptr<Scenario> scenario_;  // --scenario, checked with the assets
   std::unique_ptr<engine::PreferencesStore> prefs_;
   std::unique_ptr<AudioDevice> audio_;
   bool sdlStarted_ = false;

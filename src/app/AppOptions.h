@@ -19,6 +19,7 @@ struct AppOptions {
   std::string spritesDir;      // the sprite PNGs the build rasterised
   std::string profileDir;      // empty = the platform's data directory (headless: in memory)
   std::string screenshotPath;  // empty = none
+  std::string scenario;        // a file stem of <assets>/scenarios/ to play; empty = the opening scene
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -73,6 +75,20 @@ CLI::Validator LevelByName() {
       "");
 }
 
+// A scenario's file stem (letters, digits, '-' and '_', so it never leaves the scenarios folder)
+// or "list".
+CLI::Validator ScenarioName() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const bool stem = !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+          return std::isalnum(c) || c == '-' || c == '_';
+        });
+        if (stem) return {};
+        return fmt::format("expected a scenario name (letters, digits, - and _) or 'list', got '{}'", text);
+      },
+      "");
+}
+
 }  // namespace
 
 Command ParseCommandLine(int argc, const char* const* argv, std::string_view version, AppOptions defaults,
@@ -102,9 +118,15 @@ Command ParseCommandLine(int argc, const char* const* argv, std::string_view ver
       ->transform(WholeNumber<int>(320, 8192))
       ->option_text("N");
   cli.add_option("--assets", options.assetsDir, "Directory of the authored assets")->check(CLI::ExistingDirectory);
-  cli.add_option("--profile-dir", options.profileDir,
-                 "Directory of the profile store (prefs.db); default: the user's data directory")
-      ->option_text("DIR");
+  auto* profileDir = cli.add_option("--profile-dir", options.profileDir,
+                                    "Directory of the profile store (prefs.db); default: the user's data directory")
+                         ->option_text("DIR");
+  cli.add_option("--scenario", options.scenario,
+                 "Play the staged situation NAME of <assets>/scenarios/ (the profile stays in memory); "
+                 "'list' prints them")
+      ->transform(ScenarioName())
+      ->excludes(profileDir)
+      ->option_text("NAME");
   cli.add_option("--screenshot", options.screenshotPath, "Write the last frame to this PNG file");
   cli.add_option("--log-level", options.logLevel,
                  "Lowest level of log lines shown and written to the log file: " + LevelList())
@@ -149,6 +171,8 @@ Command ParseCommandLine(int argc, const char* const* argv, std::string_view ver
     command.action = Command::Action::SaveImport;
   else if (report)
     command.action = Command::Action::Report;
+  else if (options.scenario == kListScenarios)
+    command.action = Command::Action::ListScenarios;
   return command;
 }
 

@@ -10,13 +10,16 @@ namespace gorvo::app {
 
 // What the command line asks for.
 struct Command {
-  enum class Action { Play, CheckData, Report, SaveExport, SaveImport, Exit };
+  enum class Action { Play, CheckData, Report, SaveExport, SaveImport, ListScenarios, Exit };
 
   Action action = Action::Play;
   AppOptions options;
   std::string saveFile;  // the FILE of save export and save import
   int exitCode = 0;      // Action::Exit: help or version shown (0), or a command-line error (non-zero)
 };
+
+// The --scenario value that lists the scenarios instead of playing one.
+inline constexpr std::string_view kListScenarios = "list";
 
 // Reads argv over `defaults`. Help and the version go to `out`, errors to `err`, each error
 // naming the flag and what it takes ("--frames: expected a whole number ≥ 0, got 'abc'").

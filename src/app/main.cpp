@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
       return command.exitCode;
     case Command::Action::CheckData:
       return gorvo::app::CheckAssets(command.options.assetsDir);
+    case Command::Action::ListScenarios:
+      return gorvo::app::ListScenarios(command.options.assetsDir);
     case Command::Action::SaveExport:
     case Command::Action::SaveImport: {
       const gorvo::app::AppPaths paths = gorvo::app::ResolveAppPaths(command.options);

@@ -38,6 +38,7 @@ engine::Routine TimerSystem::StartUp() {
   co_await engine::NextFrame{};
 
   if (UIManager* ui = UIManager::Instance()) ui->Init();
+  startedUp_ = true;
   if (firstOpen) {
     firstOpen = false;
     if (engine::GameObject* screen = startScene.Get()) screen->SetActive(true);

@@ -39,6 +39,8 @@ class TimerSystem : public StaticInstance<TimerSystem, TimeControl> {
   void WaitOneFrame(std::function<void()> callBack);
   void WaitToGame(std::function<void()> callBack);
   bool IsNormalGame() const;
+  // Every manager has had its start-up turn.
+  bool startedUp() const { return startedUp_; }
 
  protected:
   void Awake() override;
@@ -54,6 +56,7 @@ class TimerSystem : public StaticInstance<TimerSystem, TimeControl> {
   void OnLaunchLoaded();
 
   engine::TimerGroup delays_;  // the real-time waits of LoadingScene and StopTimeScale
+  bool startedUp_ = false;
 };
 
 }  // namespace gorvo

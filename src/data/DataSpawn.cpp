@@ -1,6 +1,7 @@
 #include "data/DataSpawn.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "data/TableReading.h"
@@ -31,6 +32,11 @@ std::vector<EnemySpawnSet> DataSpawn::GetEndlessSpawnSet(engine::Random& random)
   return sets;
 }
 
+int BossDayRule::BossPack(int packs) const {
+  if (packs <= 0) return 0;
+  return std::clamp(static_cast<int>(std::ceil(packShare * static_cast<float>(packs))), 1, packs);
+}
+
 // Found by the reader through argument-dependent lookup, hence outside the anonymous namespace.
 void ReadJson(engine::JsonReader& r, EnemySpawnSet& s) {
   r.Field("spawnRandomly", s.spawnRandomly);
@@ -48,11 +54,17 @@ void ReadJson(engine::JsonReader& r, WaveSpawnSet& s) {
                  fmt::format("an enemy kind this day's lstSpawnSet sends, not {}", Quoted(s.introduceEnemy)));
 }
 
+void ReadJson(engine::JsonReader& r, BossDayRule& rule) {
+  r.Required("everyDays", rule.everyDays, engine::Between(0, range::kMaxDay));
+  r.Required("packShare", rule.packShare, engine::AboveUpTo(0, 1));
+}
+
 void ReadJson(engine::JsonReader& r, DataSpawn& table) {
   r.Required("lstWaveSpawnSet", table.lstWaveSpawnSet);
   if (r.Required("lstEndlessSpawnSet", table.lstEndlessSpawnSet))
     CheckNotEmpty(r, "lstEndlessSpawnSet", table.lstEndlessSpawnSet.empty());
   if (r.Required("lstBoss", table.lstBoss)) CheckKindNames(r, "lstBoss", table.lstBoss);
+  r.Required("bossDay", table.bossDay);
 }
 
 std::vector<NameUse> EnemyUses(const DataSpawn& table) {

@@ -30,6 +30,17 @@ struct WaveSpawnSet {
   std::string introduceEnemy;
 };
 
+// Which days a boss joins, and when in the day it comes.
+struct BossDayRule {
+  int everyDays = 0;       // a boss joins every day that is a multiple of this; 0: never
+  float packShare = 0.5f;  // it comes with the pack this share of the way through the day's packs, in (0, 1]
+
+  bool IsBossDay(int day) const { return everyDays > 0 && day > 0 && day % everyDays == 0; }
+  // The pack (from 1) a boss comes with on a day of `packs` packs: the share rounded up, at
+  // least the first and at most the last.
+  int BossPack(int packs) const;
+};
+
 struct DataSpawn {
   static constexpr std::string_view kFile = "data/spawns.json";  // under the assets folder
 
@@ -37,7 +48,8 @@ struct DataSpawn {
 
   std::vector<WaveSpawnSet> lstWaveSpawnSet;      // entry d - 1 belongs to day d
   std::vector<EnemySpawnSet> lstEndlessSpawnSet;  // never empty (the loader refuses it)
-  std::vector<std::string> lstBoss;               // enemy kinds, never empty: any day may send one
+  std::vector<std::string> lstBoss;               // enemy kinds, never empty: a boss day sends one
+  BossDayRule bossDay;
 
   // The sets of a day beyond lstWaveSpawnSet: kEndlessSetCount entries drawn uniformly, with
   // repetition, from lstEndlessSpawnSet through the scene's seeded `random`.

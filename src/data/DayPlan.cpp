@@ -18,6 +18,7 @@ DayPlan MakeDayPlan(const DataWave& waves, const DataSpawn& spawns, int day, flo
     plan.spawnSets = spawns.GetEndlessSpawnSet(random);
   }
   plan.config.waveTime += plan.extraSeconds;
+  if (spawns.bossDay.IsBossDay(day)) plan.bossPack = spawns.bossDay.BossPack(plan.config.maxEnemyPack);
   return plan;
 }
 

@@ -22,10 +22,12 @@ struct DayPlan {
   float lootUpgrade = 1.0f;              // the profile's loot factor on coins and dog tags
   // Upgrade drop chances the day is tuned to give: upgradeDropRatePerDay x day + base.
   float upgradeDropWeight = 0.0f;
+  int bossPack = 0;  // on a boss day, the pack (from 1) a boss comes with; 0 on other days
 };
 
 // The plan of day `day`: its authored or extended config, its spawn sets (beyond the authored
-// days a fresh endless draw from `random`), the extra seconds of a day presenting an enemy.
+// days a fresh endless draw from `random`), the extra seconds of a day presenting an enemy and,
+// on a boss day, the pack its boss comes with.
 DayPlan MakeDayPlan(const DataWave& waves, const DataSpawn& spawns, int day, float lootUpgrade, engine::Random& random);
 
 }  // namespace gorvo

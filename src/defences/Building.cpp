@@ -3,6 +3,7 @@
 #include <any>
 
 #include "core/common/Constant.h"
+#include "core/common/GameFlow.h"
 #include "engine/scene/Scene.h"
 
 namespace gorvo {
@@ -11,6 +12,9 @@ void Building::TakeDamage(float value, engine::Vec2 hitPos) {
   ++hitsTaken_;
   lastHitValue_ = value;
   lastHitPos_ = hitPos;
+  // The attack warning points the player at where the Capital is being hit.
+  if (type == EBuildingType::Capital && CurrentGameState() == GameState::Gameplay)
+    scene().events().Emit(Constant::CAPITAL_HIT, std::any(hitPos));
 }
 
 void Building::Fall() {

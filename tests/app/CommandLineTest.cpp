@@ -42,6 +42,10 @@ TEST(CommandLine, BadValuesAreRefusedInPlainWords) {
       {{"--width", "5"}, "--width: expected a whole number from 180 to 8192, got '5'"},
       {{"--height", "tall"}, "--height: expected a whole number from 320 to 8192, got 'tall'"},
       {{"--log-level", "loud"}, "--log-level: 'loud' is not a level; expected one of debug, info, warning, error, off"},
+      {{"--scenario", "../horde"},
+       "--scenario: expected a scenario name (letters, digits, - and _) or 'list', got '../horde'"},
+      {{"--scenario", ""}, "--scenario: expected a scenario name (letters, digits, - and _) or 'list', got ''"},
+      {{"--scenario", "horde", "--profile-dir", "p"}, "--profile-dir excludes --scenario"},
       // What the user typed is quoted escaped: a terminal sequence in it never runs.
       {{"--frames", "\x1b[2J"}, "--frames: expected a whole number ≥ 0, got '\\u001B[2J'"},
       {{"save", "import", "/tmp/\x1b]0;t\x07.json"}, "File does not exist: /tmp/\\u001B]0;t\\u0007.json"},
@@ -81,12 +85,15 @@ TEST(CommandLine, EachModeIsOneAction) {
       {{"--report"}, Command::Action::Report},
       {{"save", "export", "backup.json"}, Command::Action::SaveExport},
       {{"save", "export"}, Command::Action::Exit},  // FILE is required
+      {{"--scenario", "list"}, Command::Action::ListScenarios},
+      {{"--scenario", "late-horde_2", "--headless"}, Command::Action::Play},
   };
   for (const Case& c : cases) {
     const Parsed p = Parse(c.args);
     EXPECT_EQ(p.command.action, c.action) << p.err;
   }
   EXPECT_EQ(Parse({"save", "export", "backup.json", "--profile-dir", "p"}).command.saveFile, "backup.json");
+  EXPECT_EQ(Parse({"--scenario", "bosses"}).command.options.scenario, "bosses");
 
   const Parsed help = Parse({"--help"});
   EXPECT_EQ(help.command.action, Command::Action::Exit);

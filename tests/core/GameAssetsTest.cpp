@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/CheckGameAssets.h"
+#include "core/Scenario.h"
 #include "data/AssetsCopy.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Json.h"
@@ -24,7 +25,8 @@ TEST(GameAssets, TheAuthoredAssetsPassTheCheck) {
   EXPECT_EQ(err.str(), "");
   engine::Result<GameAssets> assets = LoadGameAssets(AssetsCopy::Authored());
   ASSERT_TRUE(assets) << assets.error();
-  EXPECT_EQ(out.str(), fmt::format("assets ok: 14 tables, {} sounds\n", assets->clips.entries().size()));
+  EXPECT_EQ(out.str(), fmt::format("assets ok: 14 tables, {} sounds, {} scenarios\n", assets->clips.entries().size(),
+                                   ScenarioNames(AssetsCopy::Authored()).size()));
   EXPECT_GT(assets->clips.entries().size(), 0u);
   EXPECT_FALSE(log.Contains("unknown key")) << log.Lines().front();
 }

@@ -8,6 +8,7 @@
 #include "core/common/ItemArrival.h"
 #include "defences/Building.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyTemplates.h"
 #include "engine/base/Log.h"
 #include "pickups/PickupSpawns.h"
 #include "services/Analytics.h"
@@ -52,8 +53,12 @@ TEST_F(GameFlowTest, TheDayEndsOnlyWhenTimeIsUpAndTheFieldIsClear) {
   int* endDay = Count(Constant::ON_END_DAY.data());
   game->StartGame();
   const int waveTime = game->MaxMapTime();
-  Enemy* straggler = scene.CreateObject("enemy")->AddComponent<Enemy>();
-  spawner->listActiveEnemy.push_back(straggler);
+  // One walker of the roster under a key of its own, so the day's packs (whose kinds have no
+  // template here) leave it alone on the field.
+  PrefabRegistry::Register("Straggler",
+                           EnemyTemplate("Walker", *data->dataEnemy.Find("Walker"), LookOf(data->dataEnemyParts)));
+  Enemy* straggler = Helper::SpawnEnemy(*PrefabRegistry::Find("Straggler"), {0, 11, 0}, DayMultipliers{});
+  ASSERT_EQ(spawner->CurrentEnemy(), 1);
   Helper::SpawnCoin({1, 1, 0}, 3);
   ASSERT_EQ(pooler->lstCoin.size(), 1u);
   auto* coin = static_cast<FlowPickup*>(static_cast<IngameObject*>(pooler->lstCoin[0].Get()));
@@ -66,7 +71,7 @@ TEST_F(GameFlowTest, TheDayEndsOnlyWhenTimeIsUpAndTheFieldIsClear) {
   const int packs = spawner->packsReleased();
   EXPECT_EQ(packs, run->WaveEnemyPack()) << "every pack came before the time was up";
 
-  spawner->listActiveEnemy.clear();
+  straggler->Despawn();
   Frames(1);
   EXPECT_EQ(game->State, GameState::Pause);
   const float dogTags = run->IngameData()->currentDogTag;

@@ -54,6 +54,32 @@ TEST(DayPlan, DaysBeyondTheTableDrawTheirSetsFromTheEndlessPoolWithTheSeed) {
   EXPECT_EQ(first.config, t.waves.GetWaveConfig(4)) << "the extended day";
 }
 
+TEST(DayPlan, EveryNthDayABossComesWithThePackItsShareNames) {
+  Tables t;
+  t.spawns.bossDay = {.everyDays = 2, .packShare = 0.5f};
+  engine::Random random(1);
+  EXPECT_EQ(MakeDayPlan(t.waves, t.spawns, 1, 1.0f, random).bossPack, 0);
+  EXPECT_EQ(MakeDayPlan(t.waves, t.spawns, 2, 1.0f, random).bossPack, 3) << "half of 5 packs, rounded up";
+  EXPECT_EQ(MakeDayPlan(t.waves, t.spawns, 3, 1.0f, random).bossPack, 0);
+  const DayPlan endless = MakeDayPlan(t.waves, t.spawns, 6, 1.0f, random);
+  EXPECT_EQ(endless.bossPack, (endless.config.maxEnemyPack + 1) / 2) << "the days beyond the table follow the rule";
+
+  t.spawns.bossDay.everyDays = 0;
+  EXPECT_EQ(MakeDayPlan(t.waves, t.spawns, 2, 1.0f, random).bossPack, 0) << "0: never";
+}
+
+TEST(BossDayRule, TheBossPackIsAlwaysOneOfTheDaysPacks) {
+  struct Case {
+    float share;
+    int packs;
+    int pack;
+  };
+  const Case cases[] = {{0.5f, 20, 10}, {0.5f, 5, 3}, {1.0f, 17, 17}, {0.01f, 17, 1}, {0.99f, 3, 3}, {0.5f, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ((BossDayRule{.everyDays = 5, .packShare = c.share}.BossPack(c.packs)), c.pack)
+        << c.share << " of " << c.packs;
+}
+
 TEST(DataWave, UpgradeDropsAllowedGrowWithTheDayUpToTheCap) {
   DataWave waves;
   waves.maxUpgradeDropsPerDay = 3;

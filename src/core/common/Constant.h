@@ -130,6 +130,9 @@ class Constant {
   static constexpr std::string_view ITEM_ARRIVED = "ITEM_ARRIVED";    // carries an ItemArrival
   static constexpr std::string_view BUILDING_FELL = "BUILDING_FELL";  // carries its EBuildingType
   static constexpr std::string_view DAY_CLEARED = "DAY_CLEARED";      // time is up and the field is empty
+  // A hit on the Capital during play; carries the hit point as an engine::Vec2 (small enough for
+  // std::any to hold without an allocation).
+  static constexpr std::string_view CAPITAL_HIT = "CAPITAL_HIT";
   // Carries the enemy's position as an engine::Vec3.
   static constexpr std::string_view TUT_ON_FIRST_ENEMY_IN_SCENE = "TUT_ON_FIRST_ENEMY_IN_SCENE";
   static constexpr std::string_view TUT_ON_FIRST_ENEMY_DIE = "TUT_ON_FIRST_ENEMY_DIE";

@@ -1,0 +1,147 @@
+#include "core/BattleScene.h"
+
+#include "combat/pooling/ObjectPooler.h"
+#include "core/GameAssets.h"
+#include "core/GameManager.h"
+#include "core/GamePlayManager.h"
+#include "core/TimerSystem.h"
+#include "core/common/Constant.h"
+#include "defences/Building.h"
+#include "defences/BuildingManager.h"
+#include "enemies/EnemyTemplates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraFollow.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "pickups/PickupTemplates.h"
+#include "player/Player.h"
+#include "presentation/MapController.h"
+#include "presentation/ResolutionManager.h"
+#include "presentation/WeatherController.h"
+#include "spawning/EnemySpawner.h"
+#include "spawning/EnemyWarning.h"
+#include "ui/UIManager.h"
+#include "util/Helper.h"
+
+namespace gorvo {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+
+// Sizes of the stand-in building art in world units, and their colliders' share of it.
+constexpr Vec2 kCapitalSize{3.2f, 2.8f};
+constexpr Vec2 kBarrierSize{3.0f, 1.3f};
+constexpr float kBodyShare = 0.8f;
+constexpr float kPlayerRadius = 0.4f;
+constexpr float kPlayerHeight = 1.6f;
+// The arrow sits this far from the character: our map is small, the default would leave the view.
+constexpr float kWarningDistance = 2.2f;
+constexpr Vec2 kWarningArrowSize{1.5f, 1.0f};
+constexpr engine::Color kBackdrop = engine::Color::FromRgba8(34, 52, 30);
+
+template <typename T>
+T* AddManager(Scene& scene, const char* name) {
+  return scene.CreateObject(name)->AddComponent<T>();
+}
+
+engine::SpriteRenderer* AddSprite(Scene& scene, engine::Transform& parent, const char* sprite, Vec2 localPos, Vec2 size,
+                                  const char* layer) {
+  GameObject* o = scene.CreateObject(sprite, &parent);
+  o->transform().SetLocalPosition(localPos);
+  auto* r = o->AddComponent<engine::SpriteRenderer>(sprite, size);
+  r->SetSortingLayer(layer);
+  return r;
+}
+
+// A standing building: its art rests on its position, its collider covers the lower part of the
+// art. The collider is on the layer the enemies' strikes and bullets reach (the Player layer, as
+// the casts want); the defences bring the buildings' own layer for the blasts aimed at them alone.
+Building* AddBuilding(Scene& scene, const char* name, EBuildingType type, Vec2 at, const char* sprite, Vec2 size) {
+  GameObject* o = scene.CreateObject(name);
+  o->transform().SetPosition(at);
+  o->SetLayer(scene.physics().layers().NameToLayer(Constant::LAYER_Player));
+  o->AddComponent<engine::BoxCollider2D>(size * kBodyShare, Vec2{0.0f, size.y * kBodyShare * 0.5f});
+  AddSprite(scene, o->transform(), sprite, {0.0f, size.y * 0.5f}, size, "Object")
+      ->SetSortingOrder(Helper::GetSorting(engine::Vec3(at)));
+  auto* building = o->AddComponent<Building>();
+  building->type = type;
+  building->isAlive = true;
+  return building;
+}
+
+Player* AddPlayer(Scene& scene, Vec2 at) {
+  GameObject* o = scene.CreateObject("Player");
+  o->transform().SetPosition(at);
+  o->SetLayer(scene.physics().layers().NameToLayer(Constant::LAYER_Player));
+  o->AddComponent<engine::CircleCollider2D>(kPlayerRadius, Vec2{0.0f, kPlayerRadius});
+  AddSprite(scene, o->transform(), "shadow", {0.0f, 0.05f}, {1.2f, 0.45f}, "BackGround");
+  AddSprite(scene, o->transform(), "player_0", {0.0f, kPlayerHeight * 0.5f}, {kPlayerHeight, kPlayerHeight}, "Object")
+      ->SetSortingOrder(Helper::GetSorting(engine::Vec3(at)));
+  return o->AddComponent<Player>();
+}
+
+EnemyWarning* AddWarning(Scene& scene) {
+  GameObject* o = scene.CreateObject("EnemyWarning");
+  GameObject* arrow = scene.CreateObject("direction", &o->transform());
+  auto* sprite = arrow->AddComponent<engine::SpriteRenderer>("warning_arrow", kWarningArrowSize);
+  sprite->SetSortingLayer("UI");
+  arrow->SetActive(false);
+  auto* warning = o->AddComponent<EnemyWarning>();
+  warning->direction = arrow;
+  warning->offsetDistance = kWarningDistance;
+  return warning;
+}
+
+}  // namespace
+
+BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
+  const BattlefieldLayout& layout = assets.layout;
+  BattleScene battle;
+  scene.physics().SetLayers(assets.physics);
+  battle.data = AddManager<DataManager>(scene, "DataManager");
+  battle.data->SetTables(assets.tables);
+  // Effects first: the enemies' templates look theirs up.
+  RegisterPickupTemplates(assets.pickupTemplates);
+  RegisterEnemyTemplates(assets.tables.dataEnemy, assets.tables.dataEnemyParts);
+
+  battle.map = BuildMap(scene, layout);
+  battle.timers = AddManager<TimerSystem>(scene, "TimerSystem");
+  battle.timers->firstOpen = false;  // no launch loading screen in a battle of its own
+  battle.game = AddManager<GameManager>(scene, "GameManager");
+  battle.run = AddManager<GamePlayManager>(scene, "GamePlayManager");
+  AddManager<UIManager>(scene, "UIManager");
+  AddManager<WeatherController>(scene, "WeatherController")->weatherData = assets.weather;
+  battle.pooler = AddManager<ObjectPooler>(scene, "ObjectPooler");
+  battle.spawner = AddManager<EnemySpawner>(scene, "EnemySpawner");
+  battle.spawner->spawnBox = layout.spawnBox;
+
+  battle.buildings = AddManager<BuildingManager>(scene, "BuildingManager");
+  battle.buildings->capital =
+      AddBuilding(scene, "Capital", EBuildingType::Capital, layout.capital, "capital", kCapitalSize);
+  for (Vec2 at : layout.lstBarrier)
+    battle.buildings->lstBarrier.emplace_back(
+        AddBuilding(scene, "Barrier", EBuildingType::Barrier, at, "barrier", kBarrierSize));
+
+  battle.player = AddPlayer(scene, layout.playerStart);
+  battle.warning = AddWarning(scene);
+
+  GameObject* cam = scene.CreateObject("MainCamera");
+  cam->transform().SetPosition({layout.playerStart.x, layout.playerStart.y, -10.0f});
+  battle.camera = cam->AddComponent<engine::Camera>();
+  battle.camera->backgroundColor = kBackdrop;
+  battle.cameraRig = cam->AddComponent<engine::CameraFollow>();
+  battle.cameraRig->target = battle.player->gameObject();
+  battle.cameraRig->offset = layout.camera.game.offset;
+  battle.cameraRig->softZone = {layout.camera.game.softZone, layout.camera.game.softZone};
+  battle.cameraRig->SetSize(layout.camera.game.camSize);
+  battle.cameraRig->bounds = engine::WorldRect{layout.mapBox.Min(), layout.mapBox.Max()};
+  cam->AddComponent<ResolutionManager>()->ApplyLayout(layout.camera);
+  return battle;
+}
+
+}  // namespace gorvo

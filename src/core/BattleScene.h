@@ -1,0 +1,51 @@
+#pragma once
+
+// The battlefield a day is fought on, put together from the checked assets: the data registry,
+// the physics layers, the pooled templates, the map of data/scene.json, every manager of the
+// game flow, the player's character at its start, the Capital and the barriers of the layout
+// (standing buildings with their colliders on the Building layer), the attack warning and the
+// camera following the player with the layout's in-game framing.
+
+#include <vector>
+
+namespace gorvo::engine {
+class Camera;
+class CameraFollow;
+class Scene;
+}  // namespace gorvo::engine
+
+namespace gorvo {
+
+struct GameAssets;
+class Building;
+class BuildingManager;
+class DataManager;
+class EnemySpawner;
+class EnemyWarning;
+class GameManager;
+class GamePlayManager;
+class MapController;
+class ObjectPooler;
+class Player;
+class TimerSystem;
+
+struct BattleScene {
+  DataManager* data = nullptr;
+  TimerSystem* timers = nullptr;
+  GameManager* game = nullptr;
+  GamePlayManager* run = nullptr;
+  ObjectPooler* pooler = nullptr;
+  EnemySpawner* spawner = nullptr;
+  BuildingManager* buildings = nullptr;
+  Player* player = nullptr;
+  MapController* map = nullptr;
+  EnemyWarning* warning = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::CameraFollow* cameraRig = nullptr;
+};
+
+// Builds the battle into `scene`; the managers start up over the first frames (TimerSystem).
+// Templates go to the PrefabRegistry, which the caller clears when the scene is done.
+BattleScene BuildBattleScene(engine::Scene& scene, const GameAssets& assets);
+
+}  // namespace gorvo
