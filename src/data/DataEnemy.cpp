@@ -133,6 +133,7 @@ void ReadJson(JsonReader& r, EnemyDef& e) {
   ReadOptional(r, "hop", e.hop);
   const bool attackerRead = r.Required("attacker", e.attacker);
   ReadEffect(r, "fxDie", e.fxDie);
+  ReadEffect(r, "fxSpawn", e.fxSpawn);
   const bool spritesRead = r.Required("sprites", e.sprites);
   r.Required("runAnimPlayTime", e.runAnimPlayTime, range::Seconds());
   r.Field("attackAnimTime", e.attackAnimTime, range::Seconds());
@@ -191,6 +192,7 @@ std::vector<NameUse> EffectUses(const DataEnemy& table) {
   NameUseList uses;
   for (const auto& [kind, e] : table.dicEnemy) {
     uses.Add(JsonPointer("", {kind, "fxDie"}), e.fxDie);
+    uses.Add(JsonPointer("", {kind, "fxSpawn"}), e.fxSpawn);
     const AttackerDef& a = e.attacker;
     const std::pair<std::string_view, const std::string*> fx[] = {{"fxHit", &a.fxHit},
                                                                   {"fxShot", &a.fxShot},

@@ -121,7 +121,8 @@ struct EnemyDef {
   EAnimType animType = EAnimType::FrontBack;
   std::optional<HopDef> hop;  // absent: walks
   AttackerDef attacker;
-  std::string fxDie;  // effect template where it dies, or empty
+  std::string fxDie;    // effect template where it dies, or empty
+  std::string fxSpawn;  // the spawn mark: effect template where a life starts, or empty
   EnemySpritesDef sprites;
   float runAnimPlayTime = 0.8f;          // seconds per run cycle
   float attackAnimTime = 0.6f;           // seconds per attack cycle

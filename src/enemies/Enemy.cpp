@@ -53,6 +53,9 @@ void Enemy::Init(const DayMultipliers& dayOfLife) {
   isAlive = true;
   slowHit = false;
   hpBar->Init(this);
+  if (fxSpawn)
+    if (auto* mark = Helper::Spawn(fxSpawn, transform().position()))
+      mark->transform().SetLocalScale({parentScale, parentScale, parentScale});
 }
 
 void Enemy::InitStats() {

@@ -34,7 +34,8 @@ class Enemy : public EnemyTarget {
   EnemyMover* mover = nullptr;
   EnemyAttacker* attacker = nullptr;
   BossHpBar* hpBar = nullptr;
-  engine::Prefab fxDie;  // where it dies, or empty
+  engine::Prefab fxDie;    // where it dies, or empty
+  engine::Prefab fxSpawn;  // the spawn mark where a life starts, or empty
 
   EnemyStats enemyStats;
   float bodySizeMin = 1.0f, bodySizeMax = 1.0f;

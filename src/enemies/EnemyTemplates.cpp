@@ -154,6 +154,7 @@ GameObject* BuildEnemy(Scene& scene, Transform* parent, const std::string& kind,
   e->ignorePushBack = def.ignorePushBack;
   e->flyingEnemy = def.flyingEnemy;
   e->fxDie = TemplateAt(def.fxDie, kind);
+  e->fxSpawn = TemplateAt(def.fxSpawn, kind);
   root->AddComponent<engine::CircleCollider2D>(def.radius, def.colliderOffset, false);
 
   if (def.shadow) AddSprite(scene, root->transform(), "shadow", *def.shadow);

@@ -195,6 +195,23 @@ TEST_F(EnemyTest, ItsDeathEffectStandsWhereItDiedAtItsSize) {
   EXPECT_FLOAT_EQ(fx[0]->transform().rotationZ(), 30) << "a turning body leaves its remains turned";
 }
 
+TEST_F(EnemyTest, EachLifeOpensItsSpawnMarkWhereItStarts) {
+  pooler->Init();
+  PrefabRegistry::Register("rift", EffectPrefab("rift"));
+  EnemyDef def = Grunt();
+  def.fxSpawn = "rift";
+  def.bodySizeMin = def.bodySizeMax = 1.2f;
+  Enemy* e = Spawn(def, {-1, 4});
+  std::vector<PoolingObject*> marks = Spawned("rift");
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0]->transform().position(), Vec3(-1, 4, 0));
+  EXPECT_EQ(marks[0]->transform().localScale(), Vec3(1.2f, 1.2f, 1.2f));
+  e->Die();
+  Spawn(def, {3, 5});
+  marks = Spawned("rift");
+  EXPECT_EQ(marks.size(), 2u) << "one mark for the new life, none for the death";
+}
+
 TEST_F(EnemyTest, ABossNeitherMovesWhenHitNorDiesOfAnInstantKill) {
   EnemyDef def = Grunt();
   def.boss = true;

@@ -98,8 +98,10 @@ TEST_F(RosterTest, EveryKindMarchesOnTheLineStrikesItAndDies) {
   for (const auto& [kind, def] : tables.dataEnemy.dicEnemy) {
     SCOPED_TRACE(kind);
     const int before = wall->hitsTaken();
+    const size_t marks = Spawned(def.fxSpawn).size();
     Enemy* e = Helper::SpawnEnemy(*PrefabRegistry::Find(kind), {0, 5, 0}, {});
     ASSERT_NE(e, nullptr);
+    EXPECT_EQ(Spawned(def.fxSpawn).size(), marks + 1) << "its spawn mark opens where it enters";
     EXPECT_EQ(dynamic_cast<Boss*>(e) != nullptr, def.boss);
     EXPECT_EQ(dynamic_cast<GorvoEnemyMover*>(e->mover) != nullptr, def.hop.has_value());
     EXPECT_EQ(e->enemySpriteController->spr->sprite(), def.sprites.run.front.normal[0]);

@@ -129,8 +129,21 @@ def warning_arrow():
              + path("M26 23 V34", stroke=O, stroke_width=5, stroke_linecap="round") + circle(26, 40.5, 3, O))
     return [write("warning_arrow", svg(96, 64, arrow + badge))]
 
+RIFT, RIFT_GLOW = "#3b1550", "#b25cff"
+
+def spawn_mark():
+    """Where an enemy steps onto the field: a violet rift opens under it, flares and closes."""
+    frames = []
+    for i, (rx, glow, dust) in enumerate([(34, 0.7, 0.3), (50, 1.0, 0.7), (54, 0.8, 0.8), (50, 0.4, 0.45)]):
+        body = ellipse(64, 40, rx + 8, (rx + 8) * 0.42, RIFT_GLOW, fill_opacity=glow * 0.45)
+        body += ellipse(64, 40, rx, rx * 0.38, RIFT, stroke=RIFT_GLOW, stroke_width=4, stroke_opacity=glow, fill_opacity=0.35 + glow * 0.5)
+        if dust:
+            body += puffs(64, 40, rx + 6, 6, 7, 20 + i, SMOKE_S, SMOKE_O, 2, dust)
+        frames.append(body)
+    return [write(f"spawn_mark_{i}", svg(128, 80, f)) for i, f in enumerate(frames)]
+
 def build():
-    return enemy_death() + boss_death() + bullets() + zones() + bars() + warning_arrow()
+    return enemy_death() + boss_death() + bullets() + zones() + bars() + warning_arrow() + spawn_mark()
 
 if __name__ == "__main__":
     build()
