@@ -12,8 +12,8 @@ SCARF, SCARF_D = "#ffc83a", "#e09a1a"
 BELT, BUCKLE = "#5a3520", "#ffd23a"
 
 GROUND = 115.5     # bottom of the soles; with the outline the feet end at y = 118 in every frame
-HIP_Y = 89
-LEG = 13          # thigh and shin length
+HIP_Y = 87
+LEG = 14          # thigh and shin length
 
 def shoe(x, lift, col, tilt=0.0):
     y = GROUND - lift
@@ -42,7 +42,7 @@ def scarf_tail(angle, wave):
         t = i / n
         x, y = pol(0, 0, length * t, angle)
         ox, oy = pol(0, 0, wave * math.sin(t * math.pi * 1.5), angle + 90)
-        centre.append((76 + x + ox, 63 + y + oy))
+        centre.append((76 + x + ox, 66 + y + oy))
     left, right = [], []
     for i, (x, y) in enumerate(centre):
         w = 4.0 - 1.5 * i / n
@@ -54,15 +54,15 @@ def scarf_tail(angle, wave):
     return path("M" + " L".join(pts(p) for p in outline) + " Z", SCARF)
 
 def torso():
-    s = path("M48 65 Q64 58 80 65 L83 90 Q64 96 45 90 Z", JACKET)
-    s += path("M51 69 Q53 78 49 85", stroke=JACKET_L, stroke_width=4, stroke_linecap="round")
-    s += path("M46 83 Q64 89 82.5 83 L83 90 Q64 96 45 90 Z", BELT, stroke_width=3.5)
-    s += path("M53 84 h8 v7 h-8 z", BUCKLE, stroke_width=2.5)
-    s += path("M66 69 L67 82", stroke=JACKET_D, stroke_width=3, stroke_linecap="round")
+    s = path("M48 68 Q64 61 80 68 L83 88 Q64 94 45 88 Z", JACKET)
+    s += path("M51 72 Q53 78 49 83", stroke=JACKET_L, stroke_width=4, stroke_linecap="round")
+    s += path("M46 81 Q64 87 82.5 81 L83 88 Q64 94 45 88 Z", BELT, stroke_width=3.5)
+    s += path("M53 82 h8 v7 h-8 z", BUCKLE, stroke_width=2.5)
+    s += path("M66 72 L67 80", stroke=JACKET_D, stroke_width=3, stroke_linecap="round")
     return s
 
 def scarf():
-    return path("M46 61 Q64 52 82 61 Q83 67 78 69 Q64 64 50 69 Q45 66 46 61 Z", SCARF) + path("M52 63 Q62 59 72 61", stroke=SCARF_D, stroke_width=2.5, stroke_linecap="round")
+    return path("M46 64 Q64 56 82 64 Q83 70 78 72 Q64 67 50 72 Q45 69 46 64 Z", SCARF) + path("M52 66 Q62 62 72 64", stroke=SCARF_D, stroke_width=2.5, stroke_linecap="round")
 
 def head(face):
     s = circle(63, 44, 25, SKIN)

@@ -108,7 +108,7 @@ def fire_body(phase, size, glow_peak, embers=True):
     s += ellipse(64, 78, 34, 21, "#e8432a", fill_opacity=0.6 * glow_peak)
     for x, y, k, ph in sorted(FIRE_SPOTS, key=lambda t: t[1]):
         a = 2 * math.pi * (phase + ph)
-        h = size * 30 * k * (1 + 0.22 * math.sin(a))
+        h = size * 28 * k * (1 + 0.22 * math.sin(a))
         if h > 3:
             s += tongue(x, y, h, 4 * math.sin(a + 1.3) * k)
     if embers:
@@ -116,13 +116,14 @@ def fire_body(phase, size, glow_peak, embers=True):
             t = (phase + ph) % 1.0
             y = 70 - 56 * t
             s += circle(x + 4 * math.sin(2 * math.pi * t), y, 2.6 * (1 - t) + 0.6, "#ffd23a", fill_opacity=1 - t)
-    return s
+    # the burning patch sits on the canvas centre, the flames rise above it
+    return g(s, "translate(0 -12)")
 
 def fire():
     names = [write(f"fx_fire_{i}", svg(128, 128, fire_body(i / 4, 1.0, 0.7))) for i in range(4)]
     for i, (size, peak) in enumerate([(0.65, 0.5), (0.38, 0.32), (0.16, 0.18)]):
         body = fire_body(i / 4 + 0.1, size, peak, embers=i == 0)
-        body += puffs(64, 52 - 10 * i, 18 + 6 * i, 7 + i, 5, 40 + i, SMOKE_S, SMOKE_O, 1.5, 0.25 + 0.15 * i)
+        body += puffs(64, 60 - 4 * i, 14 + 4 * i, 7 + i, 5, 40 + i, SMOKE_S, SMOKE_O, 1.5, 0.25 + 0.15 * i)
         names.append(write(f"fx_fire_fade_{i}", svg(128, 128, body)))
     # the mark left on the ground: soft soot, darker blots, a few dying embers
     scorch = ('<defs><radialGradient id="s"><stop offset="0" stop-color="#1a0f0c" stop-opacity="0.7"/>'
