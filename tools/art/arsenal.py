@@ -37,11 +37,13 @@ def battle(y0):
     centre = (feet[0], feet[1] - 42)
     s.append(img("shadow", feet[0], feet[1], 0.9, anchor=(0.5, 0.5)))
     s.append(img("hero_idle_0", feet[0], feet[1] + 10 * HERO, HERO, anchor=(0.5, 1.0)))
-    target = (60, y0 + 140)
-    hands = [(-34, -26), (-44, 4), (-30, 30), (32, -26), (42, 4), (28, 30)]
+    s.append(img("shield", centre[0], centre[1] + 4, 2.0 * UNIT / 160, anchor=(0.5, 0.5)))
+    # each hand aims at the nearest enemy: the left three at the walker, the right three at the brute
+    hands = [(-38, -28), (-48, 4), (-34, 34), (38, -28), (48, 4), (34, 34)]
     for (dx, dy), name in zip(hands, ["shotgun", "mjolnir", "fairy_wand", "photon", "taser", "soul_bow"]):
         hx, hy = centre[0] + dx, centre[1] + dy
-        s.append(held(name, hx, hy, math.degrees(math.atan2(target[1] - hy, target[0] - hx))))
+        tx, ty = (60, y0 + 150) if dx < 0 else (470, y0 + 170)
+        s.append(held(name, hx, hy, math.degrees(math.atan2(ty - hy, tx - hx))))
     s.append(img("enemy_walker_walk_0", 60, y0 + 175, ENEMY, anchor=(0.5, 0.92)))
     s.append(img("enemy_runner_walk_1", 130, y0 + 110, ENEMY, anchor=(0.5, 0.92)))
     s.append(img("enemy_brute_walk_0", 470, y0 + 200, ENEMY, anchor=(0.5, 0.92), extra=' transform="translate(940 0) scale(-1 1)"'))
