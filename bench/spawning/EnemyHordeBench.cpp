@@ -49,7 +49,7 @@ class Horde {
     Scenario day;
     day.name = "horde-bench";
     day.day = 20;
-    day.player = {.placed = true, .at = kPlayerAway};
+    day.player = {.placed = true, .at = kPlayerAway, .weapons = {}};
     scene.CreateObject("ScenarioDirector")->AddComponent<ScenarioDirector>(day, battle_);
     zone_ = PrefabRegistry::Find("ZoneCircle");
     for (const engine::Ref<Building>& b : battle_.buildings->lstBarrier)

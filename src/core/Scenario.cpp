@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/common/Constant.h"
 #include "data/CrossTableChecks.h"
 #include "data/DataManager.h"
 #include "data/TableReading.h"
@@ -21,6 +22,7 @@ namespace {
 using engine::JsonReader;
 
 constexpr std::string_view kExtension = ".json";
+constexpr size_t kHands = Constant::MAX_HAND_ACTIVE;
 
 // Points are [x, y] arrays.
 void ReadPoint(JsonReader& r, std::string_view key, engine::Vec2& out) {
@@ -64,6 +66,11 @@ void CheckAgainstAssets(const Scenario& s, const std::string& file, const Battle
   errors.CheckNames(file, kinds, EnemyKinds(tables), fmt::format("an enemy kind of {}", DataEnemy::kFile));
   CheckZones(s, file, tables.dataEnemyParts, layout.mapBox, inMap, errors);
   if (s.player.placed && !layout.mapBox.Contains(s.player.at)) errors.Expected(file, "/player/at", inMap);
+  const int ranks = tables.dataWeapon.Count();
+  for (size_t i = 0; i < s.player.weapons.size(); ++i)
+    if (s.player.weapons[i] > ranks)
+      errors.Expected(file, JsonPointer("", {"player", "weapons", std::to_string(i)}),
+                      fmt::format("a rank of {} (1 to {}) or 0 for an empty hand", DataWeapon::kFile, ranks));
   if (s.camera.fixed && !layout.mapBox.Contains(s.camera.center)) errors.Expected(file, "/camera/center", inMap);
   if (s.barriers > static_cast<int>(layout.lstBarrier.size()))
     errors.Expected(file, "/barriers",
@@ -84,6 +91,8 @@ void ReadJson(JsonReader& r, ScenarioEnemy& e) {
 void ReadJson(JsonReader& r, ScenarioPlayer& player) {
   player.placed = true;
   ReadPoint(r, "at", player.at);
+  if (r.Field("weapons", player.weapons, engine::Between(0, range::kMaxCount)) && player.weapons.size() > kHands)
+    r.ExpectedAt("weapons", fmt::format("at most {} ranks, one per hand", kHands));
 }
 
 void ReadJson(JsonReader& r, ScenarioCamera& camera) {

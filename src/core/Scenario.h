@@ -12,7 +12,7 @@
 //                 "after": 2.5, "dieAfter": 4}],                   // 2.5 s in; each dies 4 s after it came
 //    "zones": [{"template": "ZoneCircle", "caster": 1, "at": [0, -6], // the Brute casts a telegraphed
 //               "after": 1, "delay": 1.5, "damage": 10, "every": 3}], // strike there, every 3 s
-//    "player": {"at": [0, 2]}, "barriers": 1, "camera": {"center": [0, 0], "camSize": 12}}
+//    "player": {"at": [0, 2], "weapons": [21, 19, 17, 0, 9, 1]}, "barriers": 1, "camera": {"center": [0, 0], "camSize": 12}}
 
 #include <filesystem>
 #include <string>
@@ -53,10 +53,10 @@ struct ScenarioZone {
   float every = 0.0f;       // > 0: cast again this often while the caster lives
 };
 
-// Only a place for now; hit points and weapons come with the player unit.
 struct ScenarioPlayer {
-  bool placed = false;  // "player" was given
-  engine::Vec2 at;      // inside the map; the layout's playerStart when not placed
+  bool placed = false;       // "player" was given
+  engine::Vec2 at;           // inside the map; the layout's playerStart when not placed
+  std::vector<int> weapons;  // the rank each hand holds, in hand order (at most six; 0 leaves one empty)
 };
 
 struct ScenarioCamera {

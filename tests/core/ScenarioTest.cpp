@@ -29,7 +29,7 @@ Json GoodScenario() {
     ],
     "zones": [{"template": "ZoneCircle", "caster": 1, "at": [0, -6], "after": 1, "delay": 1.5, "damage": 10,
                "every": 3}],
-    "player": {"at": [0, 3]},
+    "player": {"at": [0, 3], "weapons": [3, 0, 1]},
     "barriers": 2,
     "camera": {"center": [0, -1], "camSize": 11}
   })");
@@ -52,6 +52,7 @@ class ScenarioFiles : public ::testing::Test {
     DataTables t;
     for (const char* kind : {"Walker", "Brute", "Runner"}) t.dataEnemy.dicEnemy[kind] = {};
     t.dataEnemyParts.zones["ZoneCircle"] = {};
+    for (int rank = 1; rank <= 3; ++rank) t.dataWeapon.dicWeapon[rank] = {};
     return t;
   }();
 };
@@ -77,6 +78,7 @@ TEST_F(ScenarioFiles, AGoodFileReadsEveryEntryAsWritten) {
   EXPECT_FLOAT_EQ(s->zones[0].delay, 1.5f);
   EXPECT_FLOAT_EQ(s->zones[0].size, 1.0f) << "the template's own size";
   EXPECT_TRUE(s->player.placed);
+  EXPECT_EQ(s->player.weapons, (std::vector<int>{3, 0, 1}));
   EXPECT_EQ(s->barriers, 2);
   EXPECT_TRUE(s->camera.fixed);
   EXPECT_FLOAT_EQ(s->camera.camSize, 11.0f);
@@ -172,6 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "scenarios/broken.json: /player/at: expected a point inside mapBox"},
         Refusal{"player_without_place", [](Json& j) { j["player"] = Json::object(); },
                 "scenarios/broken.json: /player/at: expected an array of 2 elements (missing)"},
+        Refusal{"rank_past_the_table", [](Json& j) { j["player"]["weapons"][1] = 4; },
+                "scenarios/broken.json: /player/weapons/1: expected a rank of data/weapons.json (1 to 3) or 0"},
+        Refusal{"negative_rank", [](Json& j) { j["player"]["weapons"][0] = -2; },
+                "scenarios/broken.json: /player/weapons/0: expected an integer in [0, 1000]"},
+        Refusal{"seven_hands", [](Json& j) { j["player"]["weapons"] = {1, 1, 1, 1, 1, 1, 1}; },
+                "scenarios/broken.json: /player/weapons: expected at most 6 ranks, one per hand"},
         Refusal{"more_barriers_than_the_line", [](Json& j) { j["barriers"] = 4; },
                 "scenarios/broken.json: /barriers: expected at most the 3 barriers of data/scene.json"},
         Refusal{"negative_barriers", [](Json& j) { j["barriers"] = -1; },
