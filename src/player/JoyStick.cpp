@@ -42,8 +42,7 @@ void JoyStick::Awake() {
 void JoyStick::OnValueChange() {
   const float r = child ? JoyRadius * (child->size().x * 0.5f) / 100.0f : 0.0f;
   float small = r;
-  if (TouchIn && touch)
-    small = r - touch->size().x * 0.5f * JoyRadius / 100.0f * touch->transform().localScale().x;
+  if (TouchIn && touch) small = r - touch->size().x * 0.5f * JoyRadius / 100.0f * touch->transform().localScale().x;
   mRadius = r * JoyScaleBG / 100.0f;
   mRadiusSmall = small * JoyScaleBG / 100.0f;
   if (bgParengbgbg) {

@@ -66,9 +66,9 @@ class JoyStick final : public engine::Component,
   bool disable = false;
   bool touchdown = false;
   engine::Vec2 touchdownpos;
-  int mTouchID = -1;                   // the pointer followed; -1 none
-  engine::Vec2 DealDrag_touchpos;      // the finger's offset from the origin
-  engine::Vec2 DealDrag_touchpos1;     // the knob: that offset held within mRadiusSmall
+  int mTouchID = -1;                // the pointer followed; -1 none
+  engine::Vec2 DealDrag_touchpos;   // the finger's offset from the origin
+  engine::Vec2 DealDrag_touchpos1;  // the knob: that offset held within mRadiusSmall
 
   void OnPointerDown(const engine::PointerEventData& data) override;
   void OnDrag(const engine::PointerEventData& data) override;
