@@ -10,6 +10,7 @@
 #include "core/records/IngameData.h"
 #include "data/DataManager.h"
 #include "enemies/Enemy.h"
+#include "engine/base/Device.h"
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,6 +30,11 @@ class PlayerTest : public HeroBattle {
   void SetUp() override {
     HeroBattle::SetUp();
     player->OnHpChange.Add(this, [this] { ++hpChanges; });
+    engine::SetDevice(&device);
+  }
+  void TearDown() override {
+    engine::SetDevice(nullptr);
+    HeroBattle::TearDown();
   }
 
   // The day's start shows the hit points once; changes are counted from there.
@@ -63,6 +69,7 @@ class PlayerTest : public HeroBattle {
   }
 
   int hpChanges = 0;
+  engine::NullDevice device;
 };
 
 TEST_F(PlayerTest, TheHeroStandsWithItsPartsAndEnemyStrikesReachIt) {
@@ -81,6 +88,10 @@ TEST_F(PlayerTest, TheHeroStandsWithItsPartsAndEnemyStrikesReachIt) {
   Helper::CastEnemyCircleDamage(scene, player->transform().position().xy(), 0.5f, 12.0f);
   EXPECT_FLOAT_EQ(player->CurrentHp(), 88.0f);
   EXPECT_FLOAT_EQ(BarFill(), 0.88f);
+  EXPECT_EQ(device.vibrations, 1);
+  player->ToggVibrateSetting();
+  player->TakeHit(8.0f);
+  EXPECT_EQ(device.vibrations, 1) << "the profile's switch is off";
 }
 
 TEST_F(PlayerTest, ALethalHitKillsOnceWithOneChangeAndItsNumber) {
@@ -117,6 +128,7 @@ TEST_F(PlayerTest, HitsOutsideTheDayOrWhileImmortalAreDroppedWithoutTrace) {
   player->TakeHit(10.0f);
   EXPECT_EQ(player->CurrentHp(), 100.0f);
   EXPECT_EQ(hpChanges, 0);
+  EXPECT_EQ(device.vibrations, 0);
   EXPECT_TRUE(Texts().empty());
 }
 
