@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "StickFinger.h"
 #include "combat/pooling/ObjectPooler.h"
 #include "core/BattleScene.h"
 #include "core/GameAssets.h"
@@ -17,20 +18,10 @@
 #include "core/common/PrefabRegistry.h"
 #include "data/AssetsCopy.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "player/JoyStick.h"
 #include "player/Player.h"
 #include "spawning/EnemySpawner.h"
 
 namespace gorvo::testing {
-
-inline engine::PointerEventData Pointer(int id, engine::Vec2 screen) {
-  engine::PointerEventData data;
-  data.pointerId = id;
-  data.position = screen;
-  return data;
-}
 
 // The battle scene as the game builds it (authored assets, the real hero and joystick), past
 // the managers' start-up, current for the whole test. StartDay opens a run on day 1 with no
@@ -78,14 +69,8 @@ class HeroBattle : public ::testing::Test {
     return out;
   }
 
-  // ---- The joystick, by the pointer: points are canvas units from the body's rest place.
-  engine::Vec2 Screen(engine::Vec2 fromRest) const {
-    const engine::Rect area = battle.joystick->parentCanvas->RectInCanvas();
-    return battle.canvas->CanvasToScreen(area.center() + battle.joystick->StartPos + fromRest);
-  }
-  void Press(engine::Vec2 fromRest, int id = 0) { battle.joystick->OnPointerDown(Pointer(id, Screen(fromRest))); }
-  void Drag(engine::Vec2 fromRest, int id = 0) { battle.joystick->OnDrag(Pointer(id, Screen(fromRest))); }
-  void Lift(engine::Vec2 fromRest, int id = 0) { battle.joystick->OnPointerUp(Pointer(id, Screen(fromRest))); }
+  // A finger on the battle's joystick.
+  StickFinger Finger() const { return {*battle.joystick, *battle.canvas}; }
 
   static inline std::unique_ptr<GameAssets> assets_;
   engine::Scene scene{5};

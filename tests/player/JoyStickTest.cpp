@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HeroBattle.h"
+#include "StickFinger.h"
 #include "core/GameManager.h"
 #include "core/common/ActiveScene.h"
 #include "engine/scene/Scene.h"
@@ -39,13 +39,11 @@ class JoyStickTest : public ::testing::Test {
   }
   void TearDown() override { engine::Input().Reset(); }
 
-  // Points are canvas units from the body's rest place.
-  Vec2 Screen(Vec2 fromRest) const {
-    return canvas->CanvasToScreen(stick->parentCanvas->RectInCanvas().center() + stick->StartPos + fromRest);
-  }
-  void Press(Vec2 at, int id = 0) { stick->OnPointerDown(Pointer(id, Screen(at))); }
-  void Drag(Vec2 at, int id = 0) { stick->OnDrag(Pointer(id, Screen(at))); }
-  void Lift(Vec2 at, int id = 0) { stick->OnPointerUp(Pointer(id, Screen(at))); }
+  // Finger `id` on the stick.
+  StickFinger Finger(int id = 0) const { return {*stick, *canvas, id}; }
+  void Press(Vec2 at, int id = 0) const { Finger(id).Press(at); }
+  void Drag(Vec2 at, int id = 0) const { Finger(id).Drag(at); }
+  void Lift(Vec2 at, int id = 0) const { Finger(id).Lift(at); }
   int Count(const std::string& what) const {
     int n = 0;
     for (const Heard& h : heard) n += h.what == what ? 1 : 0;

@@ -26,8 +26,8 @@ class TankMovementTest : public HeroBattle {
   // how far the hero went.
   Vec3 Hold(Vec2 offset, double seconds) {
     const Vec3 from = player->transform().position();
-    Press({});
-    Drag(offset);
+    Finger().Press({});
+    Finger().Drag(offset);
     Seconds(seconds);
     return player->transform().position() - from;
   }
@@ -69,7 +69,7 @@ TEST_F(TankMovementTest, AgainstTheMapsEdgeTheHeroSlidesAlongIt) {
 
 TEST_F(TankMovementTest, LiftingOrDisablingTheStickStopsTheHero) {
   Hold({40, 0}, 0.2);
-  Lift({40, 0});
+  Finger().Lift({40, 0});
   Frames(2);
   Vec3 at = player->transform().position();
   Seconds(0.5);
@@ -87,7 +87,7 @@ TEST_F(TankMovementTest, LiftingOrDisablingTheStickStopsTheHero) {
 TEST_F(TankMovementTest, NoWalkingOutsideTheDayOrBeforeItStarts) {
   battle.game->SetState(GameState::Pause);
   EXPECT_EQ(Hold({40, 0}, 0.5), Vec3{});
-  Lift({40, 0});
+  Finger().Lift({40, 0});
   battle.game->SetState(GameState::Gameplay);
   player->tankMovement->Stop();
   EXPECT_EQ(Hold({40, 0}, 0.5), Vec3{});
