@@ -16,7 +16,10 @@
 #include "engine/render/CameraFollow.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "pickups/PickupTemplates.h"
+#include "player/HeroBuilder.h"
+#include "player/JoyStickBuilder.h"
 #include "player/Player.h"
 #include "presentation/MapController.h"
 #include "presentation/ResolutionManager.h"
@@ -37,8 +40,6 @@ using engine::Vec2;
 constexpr Vec2 kCapitalSize{3.2f, 2.8f};
 constexpr Vec2 kBarrierSize{3.0f, 1.3f};
 constexpr float kBodyShare = 0.8f;
-constexpr float kPlayerRadius = 0.4f;
-constexpr float kPlayerHeight = 1.6f;
 // The arrow sits this far from the character: our map is small, the default would leave the view.
 constexpr float kWarningDistance = 2.2f;
 constexpr Vec2 kWarningArrowSize{1.5f, 1.0f};
@@ -72,17 +73,6 @@ Building* AddBuilding(Scene& scene, const char* name, EBuildingType type, Vec2 a
   building->type = type;
   building->isAlive = true;
   return building;
-}
-
-Player* AddPlayer(Scene& scene, Vec2 at) {
-  GameObject* o = scene.CreateObject("Player");
-  o->transform().SetPosition(at);
-  o->SetLayer(scene.physics().layers().NameToLayer(Constant::LAYER_Player));
-  o->AddComponent<engine::CircleCollider2D>(kPlayerRadius, Vec2{0.0f, kPlayerRadius});
-  AddSprite(scene, o->transform(), "shadow", {0.0f, 0.05f}, {1.2f, 0.45f}, "BackGround");
-  AddSprite(scene, o->transform(), "player_0", {0.0f, kPlayerHeight * 0.5f}, {kPlayerHeight, kPlayerHeight}, "Object")
-      ->SetSortingOrder(Helper::GetSorting(engine::Vec3(at)));
-  return o->AddComponent<Player>();
 }
 
 EnemyWarning* AddWarning(Scene& scene) {
@@ -127,7 +117,10 @@ BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
     battle.buildings->lstBarrier.emplace_back(
         AddBuilding(scene, "Barrier", EBuildingType::Barrier, at, "barrier", kBarrierSize));
 
-  battle.player = AddPlayer(scene, layout.playerStart);
+  battle.player = BuildHero(scene, layout.playerStart);
+  battle.canvas = scene.CreateObject("BattleCanvas")->AddComponent<engine::Canvas>();
+  battle.canvas->SetMatchWidthOrHeight(0.5f);
+  battle.joystick = BuildJoyStick(scene, battle.canvas->transform());
   battle.warning = AddWarning(scene);
 
   GameObject* cam = scene.CreateObject("MainCamera");

@@ -2,15 +2,16 @@
 
 // The battlefield a day is fought on, put together from the checked assets: the data registry,
 // the physics layers, the pooled templates, the map of data/scene.json, every manager of the
-// game flow, the player's character at its start, the Capital and the barriers of the layout
-// (standing buildings with their colliders on the Building layer), the attack warning and the
-// camera following the player with the layout's in-game framing.
+// game flow, the hero at its start, the Capital and the barriers of the layout (standing
+// buildings with their colliders on the Building layer), the attack warning, the camera following
+// the hero with the layout's in-game framing, and the battle canvas with the joystick.
 
 #include <vector>
 
 namespace gorvo::engine {
 class Camera;
 class CameraFollow;
+class Canvas;
 class Scene;
 }  // namespace gorvo::engine
 
@@ -24,6 +25,7 @@ class EnemySpawner;
 class EnemyWarning;
 class GameManager;
 class GamePlayManager;
+class JoyStick;
 class MapController;
 class ObjectPooler;
 class Player;
@@ -42,6 +44,8 @@ struct BattleScene {
   EnemyWarning* warning = nullptr;
   engine::Camera* camera = nullptr;
   engine::CameraFollow* cameraRig = nullptr;
+  engine::Canvas* canvas = nullptr;
+  JoyStick* joystick = nullptr;
 };
 
 // Builds the battle into `scene`; the managers start up over the first frames (TimerSystem).

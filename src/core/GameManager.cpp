@@ -58,6 +58,9 @@ void GameManager::Listen() {
   events.Subscribe(Constant::ITEM_ARRIVED, this, [this](const std::any& data) {
     if (const auto* item = std::any_cast<ItemArrival>(&data)) ReceiveItem(item->type, item->value);
   });
+  events.Subscribe(Constant::REVIVE_OFFERED, this, [] {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowUIDie();
+  });
   events.Subscribe(Constant::BUILDING_FELL, this, [this](const std::any& data) {
     const auto* type = std::any_cast<EBuildingType>(&data);
     // The run ends once, however many blows land on the fallen Capital.
@@ -74,7 +77,7 @@ void GameManager::StartGame() {
   Player* player = Player::Instance();
   if (player) player->InitGlobalUpgrade();
   if (Run()) Run()->StartGame();
-  if (player) player->InitHpBar();
+  if (player) player->StartGame();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusicBattle();
   ending_ = false;
   if (UIManager* ui = UIManager::Instance()) ui->StartGame();
@@ -117,7 +120,7 @@ void GameManager::OnTick() {
     // The day ends once the last enemy is gone: the spawner checks every frame.
     if (EnemySpawner* spawner = EnemySpawner::Instance()) spawner->EndWave();
   }
-  if (Player* player = Player::Instance()) player->ChooseTarget();
+  if (Player* player = Player::Instance()) player->OnTick();
   scene().events().Emit(Constant::GAME_TICK_EVENT);
 }
 

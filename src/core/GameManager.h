@@ -44,15 +44,15 @@ class GameManager : public StaticInstance<GameManager, GameFlow> {
   void StartGame();
   // Starts the next day of the run in progress; without a run it does nothing (logged).
   void StartWave();
-  void SetState(GameState state) { State = state; }
+  void SetState(GameState state) override { State = state; }
   // Starts the end-of-day sequence; ending the run or going home during its wait cancels it.
   void EndWave();
-  void EndGame();
+  void EndGame() override;
   void ReturnHome();
   void OnEnemyDie(Enemy* enemy);
   void DropCoin(engine::Vec3 position, int count);
   void ReceiveItem(EItemInGame type, int value);
-  void Vibrate();
+  void Vibrate() override;
   void ShowAdsReward(std::function<void()> onComplete, std::string_view placement);
   void ShowInterAds(std::function<void()> onDone, std::string_view placement);
 

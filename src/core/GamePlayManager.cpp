@@ -202,6 +202,7 @@ void GamePlayManager::ReceiveReward(EItemInGame type, int value) {
       break;
   }
   PlayUpgradeSound();
+  if (player) player->ShowUpgradeEffect();
 }
 
 void GamePlayManager::AddRevie() {

@@ -7,6 +7,7 @@
 #include "core/common/EItemInGame.h"
 #include "core/common/EShopEndWaveItemType.h"
 #include "core/common/RunContext.h"
+#include "core/common/RunInProgress.h"
 #include "core/common/StaticInstance.h"
 #include "core/records/IngameData.h"
 #include "data/DataWave.h"
@@ -17,8 +18,9 @@ namespace gorvo {
 
 // The run controller: owns the run record from the start of a battle until its rewards are
 // banked, the current day's configuration, the player's run multipliers and the per-day drop
-// counters. It is also the running game as the run record sees it (IRunContext).
-class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunContext {
+// counters. It is also the running game as the run record sees it (IRunContext), and the run as
+// the units see it (RunInProgress).
+class GamePlayManager : public StaticInstance<GamePlayManager, RunInProgress>, public IRunContext {
  public:
   int LastWave = 0;
   float PlayerDamageMulti = 1.0f;
@@ -31,11 +33,11 @@ class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunConte
 
   int CurrentCoin() const { return ingameData_ ? ingameData_->currentCoin : 0; }
   int CurrentKill() const { return ingameData_ ? ingameData_->currentKill : 0; }
-  int CurrentWave() const { return ingameData_ ? ingameData_->currentWave : 0; }
-  int AdsRevieCount() const;
+  int CurrentWave() const override { return ingameData_ ? ingameData_->currentWave : 0; }
+  int AdsRevieCount() const override;
   bool HasRun() const { return ingameData_.has_value(); }
   bool ShowUI() const { return ingameData_ && ingameData_->showUI; }
-  gorvo::IngameData* IngameData() { return ingameData_ ? &*ingameData_ : nullptr; }
+  gorvo::IngameData* IngameData() override { return ingameData_ ? &*ingameData_ : nullptr; }
   const gorvo::IngameData* IngameData() const { return ingameData_ ? &*ingameData_ : nullptr; }
   bool UpgradeDropped() const { return upgradeDropped_ > 0; }
   int LastDogTag() const { return lastDogTag_; }
@@ -64,7 +66,7 @@ class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunConte
   void DropUpgrade(engine::Vec3 position);
   bool CanDropWeapon() const;
   void ReceiveReward(EItemInGame type, int value);
-  void AddRevie();
+  void AddRevie() override;
   void TakeReward();
 
   // ---- IRunContext

@@ -33,8 +33,7 @@ class TimerSystem : public StaticInstance<TimerSystem, TimeControl> {
 
   void LoadingScene(float timeLoad, std::function<void()> actionComplete) override;
   void StopTimeScale() override;
-  // Keeps the game running for `t` real seconds, runs `callBack`, then pauses.
-  void StopTimeScale(float t, std::function<void()> callBack);
+  void StopTimeScale(float t, std::function<void()> callBack) override;
   void ReturnTimeScale() override;
   void WaitOneFrame(std::function<void()> callBack);
   void WaitToGame(std::function<void()> callBack);

@@ -32,6 +32,7 @@ void UIManager::EndWave() { Show("uIEndWaveReward"); }
 void UIManager::ShowEndWaveShop() { Show("uIEndWave"); }
 void UIManager::ShowPopupWin() { Show("uIPopupWin"); }
 void UIManager::ShowPopupLose() { Show("uIPopupLose"); }
+void UIManager::ShowUIDie() { Show("uIDie"); }
 void UIManager::OpenUIChestInGame() { Show("uiChestInGame"); }
 
 void UIManager::SetTester(bool on) {

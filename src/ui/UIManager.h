@@ -19,6 +19,8 @@ class UIManager : public StaticInstance<UIManager> {
   void ShowEndWaveShop();
   void ShowPopupWin();
   void ShowPopupLose();
+  // The revive offer after the player's first death of a day.
+  void ShowUIDie();
   void OpenUIChestInGame();
 
   std::string_view screen() const { return screen_; }

@@ -53,6 +53,21 @@ class RecordingEnemy : public Enemy {
   int hitsTaken_ = 0;
 };
 
+// A player that only counts the hits that get through to it (there is no run to take them from).
+class RecordingPlayer : public Player {
+ public:
+  void TakeDamage(float value) override {
+    ++hitsTaken_;
+    damageTaken_ += value;
+  }
+  int hitsTaken() const { return hitsTaken_; }
+  float damageTaken() const { return damageTaken_; }
+
+ private:
+  int hitsTaken_ = 0;
+  float damageTaken_ = 0.0f;
+};
+
 // A battle scene with the authored physics layers and just the managers the casts and searches
 // reach: the game state, the enemy registry, the pool (effects, chests) and the player. It is
 // the active scene, for the searches that find the scene themselves.
@@ -91,10 +106,10 @@ class CombatScene : public ::testing::Test {
     return e;
   }
 
-  Player* AddPlayer(engine::Vec2 pos) {
+  RecordingPlayer* AddPlayer(engine::Vec2 pos) {
     engine::GameObject* o = Place("Player", pos, Constant::LAYER_Player);
     o->AddComponent<engine::CircleCollider2D>(0.5f);
-    auto* p = o->AddComponent<Player>();
+    auto* p = o->AddComponent<RecordingPlayer>();
     p->isAlive = true;
     return p;
   }

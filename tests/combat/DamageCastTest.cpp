@@ -101,7 +101,7 @@ TEST_P(PlayerSideCast, HitsEveryEnemyColliderInTheShapeWithTheCastsArguments) {
   AddEnemy("dead", {-0.5f, 0})->isAlive = false;
   AddEnemy("up", {0, 1.5f});
   AddEnemy("far", {8, 0});
-  Player* player = AddPlayer({0, 0});
+  RecordingPlayer* player = AddPlayer({0, 0});
   engine::GameObject* pusher = scene.CreateObject("tower");
 
   const Helper::DamageCastArgs args{.damage = 12.5f,
@@ -222,7 +222,7 @@ class EnemyStrike : public DamageCastTest, public ::testing::WithParamInterface<
 // the right, a barrier 3 down, and an enemy at the centre, which enemy strikes never touch.
 TEST_P(EnemyStrike, HitsThePlayerAndEveryBuildingInTheShape) {
   const EnemyStrikeCase& c = GetParam();
-  Player* player = AddPlayer({0, 2});
+  RecordingPlayer* player = AddPlayer({0, 2});
   Building* capital = AddBuilding("capital", {3, 0}, {2, 2});
   Building* barrier = AddBuilding("barrier", {0, -3}, {4, 1});
   RecordingEnemy* bystander = AddEnemy("bystander", {0, 0});
@@ -270,7 +270,7 @@ TEST_F(DamageCastTest, AStrikeReachesThePlayerOnlyWhileAliveMortalAndInGameplay)
       {"immortal", true, true, GameState::Gameplay, false}, {"paused", true, false, GameState::Pause, false},
       {"home", true, false, GameState::MainUi, false},
   };
-  Player* player = AddPlayer({0, 0});
+  RecordingPlayer* player = AddPlayer({0, 0});
   Building* barrier = AddBuilding("barrier", {0, 1}, {2, 1});
   int barrierHits = 0;
   for (const Case& c : cases) {

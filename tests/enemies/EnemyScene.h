@@ -123,7 +123,7 @@ class EnemyScene : public CombatScene {
 
   FakeLine* line = nullptr;
   EnemyDriver* driver = nullptr;
-  Player* player = nullptr;
+  RecordingPlayer* player = nullptr;
 };
 
 }  // namespace gorvo::testing

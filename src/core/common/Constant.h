@@ -130,6 +130,8 @@ class Constant {
   static constexpr std::string_view ITEM_ARRIVED = "ITEM_ARRIVED";    // carries an ItemArrival
   static constexpr std::string_view BUILDING_FELL = "BUILDING_FELL";  // carries its EBuildingType
   static constexpr std::string_view DAY_CLEARED = "DAY_CLEARED";      // time is up and the field is empty
+  // The player fell with today's revive unused: the revive screen offers it.
+  static constexpr std::string_view REVIVE_OFFERED = "REVIVE_OFFERED";
   // A hit on the Capital during play; carries the hit point as an engine::Vec2 (small enough for
   // std::any to hold without an allocation).
   static constexpr std::string_view CAPITAL_HIT = "CAPITAL_HIT";

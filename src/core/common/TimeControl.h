@@ -12,6 +12,8 @@ class TimeControl : public StaticInstance<TimeControl> {
  public:
   virtual void LoadingScene(float timeLoad, std::function<void()> actionComplete) = 0;
   virtual void StopTimeScale() = 0;
+  // Keeps the game running for `t` real seconds, runs `callBack`, then pauses.
+  virtual void StopTimeScale(float t, std::function<void()> callBack) = 0;
   virtual void ReturnTimeScale() = 0;
 };
 

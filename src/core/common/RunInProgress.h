@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/common/StaticInstance.h"
+
+namespace gorvo {
+
+struct IngameData;
+
+// The run in progress as the units below the run controller reach it: its record (where the
+// player's hit points live), its day and its revives. GamePlayManager publishes itself as this.
+class RunInProgress : public StaticInstance<RunInProgress> {
+ public:
+  // Null while no run exists.
+  virtual gorvo::IngameData* IngameData() = 0;
+  virtual int CurrentWave() const = 0;
+  // Revives used in the current day.
+  virtual int AdsRevieCount() const = 0;
+  virtual void AddRevie() = 0;
+};
+
+}  // namespace gorvo
