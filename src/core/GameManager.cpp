@@ -199,10 +199,7 @@ void GameManager::DropCoin(engine::Vec3 position, int count) {
   const float spread = static_cast<float>(count) / 5.0f;
   engine::Random& random = scene().random();
   for (int i = 0; i < count; ++i) {
-    // Uniform in the unit disc: the radius goes with the square root of a uniform draw.
-    const float radius = std::sqrt(random.Value01());
-    const float angle = random.Range(0.0f, 360.0f);
-    const engine::Vec2 offset = engine::Rotate({radius, 0.0f}, angle) * spread;
+    const engine::Vec2 offset = random.InsideUnitCircle() * spread;
     Helper::SpawnCoin({position.x + offset.x, position.y + offset.y, position.z}, value);
   }
 }

@@ -34,19 +34,13 @@ std::string WholePart(float value) {
   return std::to_string(static_cast<long long>(v));
 }
 
-// Uniform over the unit disc.
-engine::Vec2 RandomInUnitDisc(engine::Random& random) {
-  const float radius = std::sqrt(random.Value01());
-  return engine::Rotate({radius, 0.0f}, random.Range(0.0f, 360.0f));
-}
-
 }  // namespace
 
 void TextDamage::InitText(float value, ETextDamageType dmgType) {
   const DataSprite& style = SpriteCatalogue();
   const TextStyle& look = kStyles[static_cast<size_t>(dmgType)];
   disposable.Dispose();
-  const engine::Vec2 drift = RandomInUnitDisc(scene().random()) * style.textRandomOffset;
+  const engine::Vec2 drift = scene().random().InsideUnitCircle() * style.textRandomOffset;
   scene().tweens().Move(*gameObject(), transform().position() + engine::Vec3(drift), style.fadeTime);
   if (dmgType == ETextDamageType::Heal)
     Show("+" + WholePart(value), style.*look.color, style.*look.size);

@@ -183,9 +183,7 @@ void Player::RecoverHpValue(float value) {
 
 engine::Vec3 Player::TextPoint() {
   engine::Random& random = scene().random();
-  // Uniform in the unit disc: the radius goes with the square root of a uniform draw.
-  const float radius = std::sqrt(random.Value01());
-  const engine::Vec2 jitter = engine::Rotate({radius, 0.0f}, random.Range(0.0f, 360.0f)) * kTextJitter;
+  const engine::Vec2 jitter = random.InsideUnitCircle() * kTextJitter;
   return transform().position() + engine::Vec3{jitter.x, kTextLift + jitter.y, 0.0f};
 }
 

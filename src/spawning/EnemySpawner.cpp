@@ -107,10 +107,7 @@ void EnemySpawner::SpawnPackEnemy(std::string_view kind, engine::Vec3 pos, int p
   engine::Random& random = scene().random();
   const float spread = static_cast<float>(packNumb) * 0.5f;
   for (int i = 0; i < packNumb; ++i) {
-    // Uniform in the unit disc: the radius goes with the square root of a uniform draw.
-    const float radius = std::sqrt(random.Value01());
-    const float angle = random.Range(0.0f, 360.0f);
-    const engine::Vec2 offset = engine::Rotate({radius * spread, 0.0f}, angle);
+    const engine::Vec2 offset = random.InsideUnitCircle() * spread;
     const engine::Vec3 point{pos.x + offset.x, pos.y + offset.y, pos.z};
     Place(*prefab, map ? map->ClampInMap(point) : point);
   }

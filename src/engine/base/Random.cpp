@@ -45,6 +45,11 @@ float Random::Range(float min, float max) {
   return min + (max - min) * ValueClosed01();
 }
 
+Vec2 Random::InsideUnitCircle() {
+  const float radius = std::sqrt(Value01());
+  return Rotate({radius, 0.0f}, Range(0.0f, 360.0f));
+}
+
 int Random::Range(int min, int max) {
   if (max <= min) return min;
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);

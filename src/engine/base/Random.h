@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/Vector.h"
+
 namespace gorvo::engine {
 
 // The seedable random source (xoshiro128**, seeded through splitmix64). Every distribution is
@@ -21,6 +23,9 @@ class Random {
   // Uniform int in [min, max) like the usual engine convention; returns min when max <= min.
   int Range(int min, int max);
   bool Chance(float probability) { return Value01() < probability; }
+  // Uniform over the unit disc: the radius goes with the square root of a uniform draw, then the
+  // angle is drawn.
+  Vec2 InsideUnitCircle();
 
  private:
   std::uint32_t state_[4]{};
