@@ -88,6 +88,9 @@ TEST_F(RosterTest, TheFirstDaysStayFairForANewPlayer) {
   const float hp =
       walker.enemyStats.Hp * walker.bodySizeMax * walker.bodySizeMax * tables.dataWave.GetWaveConfig(5).hpMul;
   EXPECT_LE(hp, 100.0f) << "a few seconds of a starting weapon's 15 to 25 damage a second";
+  const auto& firstCheckPoint = tables.dataWave.lstCheckPointConfig.front().dicCheckPointUpgrade;
+  const auto weapon = firstCheckPoint.find(EShopEndWaveItemType::Gun_Upgrade);
+  EXPECT_TRUE(weapon != firstCheckPoint.end() && weapon->second >= 1) << "a new run starts armed";
 }
 
 // Each kind walks (or hops, or flies) to the defended line from 5 above it, strikes it, and
