@@ -7,6 +7,7 @@
 #include "core/common/EItemInGame.h"
 #include "core/common/EShopEndWaveItemType.h"
 #include "core/common/RunContext.h"
+#include "core/common/RunProgress.h"
 #include "core/common/StaticInstance.h"
 #include "core/records/IngameData.h"
 #include "data/DataWave.h"
@@ -17,8 +18,9 @@ namespace gorvo {
 
 // The run controller: owns the run record from the start of a battle until its rewards are
 // banked, the current day's configuration, the player's run multipliers and the per-day drop
-// counters. It is also the running game as the run record sees it (IRunContext).
-class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunContext {
+// counters. It is also the running game as the run record sees it (IRunContext), and the run
+// as the units below read it (RunProgress).
+class GamePlayManager : public StaticInstance<GamePlayManager, RunProgress>, public IRunContext {
  public:
   int LastWave = 0;
   float PlayerDamageMulti = 1.0f;
@@ -66,6 +68,10 @@ class GamePlayManager : public StaticInstance<GamePlayManager>, public IRunConte
   void ReceiveReward(EItemInGame type, int value);
   void AddRevie();
   void TakeReward();
+
+  // ---- RunProgress
+  const gorvo::IngameData* RunRecord() const override { return IngameData(); }
+  float RunDamageMulti() const override { return PlayerDamageMulti; }
 
   // ---- IRunContext
   const PlayerBases& playerBases() const override;

@@ -24,6 +24,12 @@ class Player : public StaticInstance<Player, PlayerUnit>, public StrikeTarget {
   bool isImortal = false;  // hits are ignored
   engine::Event<> OnHpChange;
 
+  // ---- What the weapons read (player/weapons)
+  engine::Ref<engine::GameObject> playerTarget;  // the enemy of the last aim search, or null
+  float baseAttackTime = 0.3f;                   // seconds: the base of a melee swing's length
+  engine::Ref<engine::GameObject> armRoot;       // parent of the weapon arms
+  // ----
+
   // Start-up: the profile is loaded (and rolled over to today), then the pools are readied.
   void Init();
   // Each permanent-upgrade level adds 10 percent.
