@@ -18,6 +18,8 @@
 #include "engine/scene/Scene.h"
 #include "pickups/PickupTemplates.h"
 #include "player/Player.h"
+#include "player/weapons/WeaponRig.h"
+#include "player/weapons/WeaponTemplates.h"
 #include "presentation/MapController.h"
 #include "presentation/ResolutionManager.h"
 #include "presentation/WeatherController.h"
@@ -108,6 +110,7 @@ BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
   // Effects first: the enemies' templates look theirs up.
   RegisterPickupTemplates(assets.pickupTemplates);
   RegisterEnemyTemplates(assets.tables.dataEnemy, assets.tables.dataEnemyParts);
+  RegisterWeaponTemplates(assets.tables.dataWeapon);
 
   battle.map = BuildMap(scene, layout);
   battle.timers = AddManager<TimerSystem>(scene, "TimerSystem");
@@ -128,6 +131,7 @@ BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
         AddBuilding(scene, "Barrier", EBuildingType::Barrier, at, "barrier", kBarrierSize));
 
   battle.player = AddPlayer(scene, layout.playerStart);
+  WeaponRig::Build(*battle.player);
   battle.warning = AddWarning(scene);
 
   GameObject* cam = scene.CreateObject("MainCamera");

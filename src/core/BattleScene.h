@@ -2,9 +2,9 @@
 
 // The battlefield a day is fought on, put together from the checked assets: the data registry,
 // the physics layers, the pooled templates, the map of data/scene.json, every manager of the
-// game flow, the player's character at its start, the Capital and the barriers of the layout
-// (standing buildings with their colliders on the Building layer), the attack warning and the
-// camera following the player with the layout's in-game framing.
+// game flow, the player's character at its start with its six weapon arms, the Capital and the
+// barriers of the layout (standing buildings with their colliders on the Building layer), the
+// attack warning and the camera following the player with the layout's in-game framing.
 
 #include <vector>
 

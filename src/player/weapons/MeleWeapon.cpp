@@ -80,12 +80,9 @@ void MeleWeapon::ThrustAttack() {
 
   motionTime_ = attackTime;
   motionSpeed_ = weaponSpeed;
-  scene()
-      .tweens()
-      .LocalMove(*hand, end, weaponSpeed)
-      .SetSpeedBased()
-      .SetEase(engine::Ease::Linear)
-      .OnComplete([this] { weaponDispose.After(motionTime_ * 0.5f, [this] { ThrustBack(); }); });
+  scene().tweens().LocalMove(*hand, end, weaponSpeed).SetSpeedBased().SetEase(engine::Ease::Linear).OnComplete([this] {
+    weaponDispose.After(motionTime_ * 0.5f, [this] { ThrustBack(); });
+  });
 }
 
 void MeleWeapon::ThrustBack() {
@@ -120,9 +117,9 @@ void MeleWeapon::SweepAttack() {
 
   engine::TweenManager& tweens = scene().tweens();
   tweens.LocalRotate(*arm->gameObject(), angle + h - parentTurn, duration).SetEase(engine::Ease::Linear);
-  tweens.LocalRotate(*hand, right ? -60.0f : 60.0f, duration)
-      .SetEase(engine::Ease::Linear)
-      .OnComplete([this] { AttackDone(); });
+  tweens.LocalRotate(*hand, right ? -60.0f : 60.0f, duration).SetEase(engine::Ease::Linear).OnComplete([this] {
+    AttackDone();
+  });
 }
 
 void MeleWeapon::AttackDone() {

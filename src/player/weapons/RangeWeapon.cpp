@@ -8,9 +8,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Ease.h"
+#include "pickups/AnimationEffect.h"
 #include "player/Player.h"
 #include "player/weapons/WeaponArm.h"
-#include "pickups/AnimationEffect.h"
 #include "player/weapons/WeaponBullet.h"
 #include "presentation/SoundManager.h"
 
@@ -48,10 +48,9 @@ void RangeWeapon::Recoil() {
   engine::GameObject* hand = arm ? arm->HandSlot.Get() : nullptr;
   if (!hand) return AttackDone();
   const float kick = hand->transform().right().x > 0.0f ? kRecoilDegrees : -kRecoilDegrees;
-  scene()
-      .tweens()
-      .LocalRotate(*hand, hand->transform().localRotationZ() + kick, kRecoilSeconds)
-      .OnComplete([this] { AttackDone(); });
+  scene().tweens().LocalRotate(*hand, hand->transform().localRotationZ() + kick, kRecoilSeconds).OnComplete([this] {
+    AttackDone();
+  });
 }
 
 void RangeWeapon::Throw() {

@@ -21,6 +21,8 @@ float AngleOf(engine::Vec2 d) { return std::atan2(d.y, d.x) * engine::kRadToDeg;
 }  // namespace
 
 void WeaponArm::Awake() {
+  if (!HandSlot)
+    if (engine::Transform* hand = transform().Find(kHandName)) HandSlot = &hand->gameObject();
   armAngle = transform().localRotationZ();
   if (engine::GameObject* hand = HandSlot.Get()) {
     handCachedPos = hand->transform().localPosition();

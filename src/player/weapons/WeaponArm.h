@@ -3,6 +3,7 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "player/weapons/Weapon.h"
 
 namespace gorvo::engine {
 class GameObject;
@@ -10,7 +11,6 @@ class GameObject;
 
 namespace gorvo {
 
-class Weapon;
 struct WeaponDataConfig;
 
 // One of the player's six hands: the arm turns about the hero, its hand (HandSlot) holds the
@@ -18,6 +18,9 @@ struct WeaponDataConfig;
 // the attacks move the arm and the hand by tweens and bring them back to rest in AttackDone.
 class WeaponArm : public engine::Component {
  public:
+  // The child taken as the hand when none is given before the arm wakes.
+  static constexpr const char* kHandName = "hand";
+
   engine::Ref<engine::GameObject> HandSlot;
   // Scratch point under the arm for turning world points into the arm's space.
   engine::Ref<engine::GameObject> CalculateObj;

@@ -34,15 +34,11 @@ void WeaponBullet::ShotBullet() {
   tweens.KillTarget(*gameObject());
   const engine::Vec3 from = transform().position();
   const engine::Vec3 to = from + engine::Vec3(transform().right() * MaxDistance());
-  tweens.Move(*gameObject(), to, BulletSpeed())
-      .SetSpeedBased()
-      .SetEase(engine::Ease::Linear)
-      .OnComplete([this] { OnMaxDistance(); });
+  tweens.Move(*gameObject(), to, BulletSpeed()).SetSpeedBased().SetEase(engine::Ease::Linear).OnComplete([this] {
+    OnMaxDistance();
+  });
   if (rotate)
-    tweens.Rotate(*gameObject(), kSpinDegrees, rotateSpeed)
-        .SetRelative()
-        .SetSpeedBased()
-        .SetEase(engine::Ease::Linear);
+    tweens.Rotate(*gameObject(), kSpinDegrees, rotateSpeed).SetRelative().SetSpeedBased().SetEase(engine::Ease::Linear);
 }
 
 void WeaponBullet::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -126,8 +126,12 @@ void RegisterWeaponTemplates(const DataWeapon& table) {
       engine::Log::Error("weapon rank {}: no weapon class '{}'; not registered", rank, config.weaponClass);
       continue;
     }
-    PrefabRegistry::Register(weapon.key, std::move(weapon));
-    if (engine::Prefab bullet = WeaponBulletTemplate(config)) PrefabRegistry::Register(bullet.key, std::move(bullet));
+    std::string key = weapon.key;
+    PrefabRegistry::Register(std::move(key), std::move(weapon));
+    if (engine::Prefab bullet = WeaponBulletTemplate(config)) {
+      key = bullet.key;
+      PrefabRegistry::Register(std::move(key), std::move(bullet));
+    }
   }
 }
 
