@@ -11,7 +11,6 @@ class GunWeapon : public RangeWeapon {
   engine::Prefab gunFx;
   float fxScale = 1.0f;
 
-  bool CannotAttack() const override { return attackCooling; }
   using RangeWeapon::PlayFx;
   // The flash at the muzzle, along its x axis.
   void PlayFx() override;

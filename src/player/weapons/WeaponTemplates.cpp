@@ -52,7 +52,7 @@ void BuildBlade(Scene& scene, GameObject& root, MeleWeapon& weapon, const Weapon
 
 void BuildMuzzle(Scene& scene, GameObject& root, RangeWeapon& weapon, const WeaponDataConfig& c) {
   weapon.motion = c.motion == EWeaponMotion::Throw ? EWeaponMotion::Throw : EWeaponMotion::Shot;
-  weapon.hitFx = WeaponTemplateAt(c.hitFx, c.ID);
+  weapon.hitFx = PrefabRegistry::CopyFor(c.hitFx, c.ID);
   weapon.hitfxScale = c.hitFxScale;
   weapon.hitSfx = WeaponClipAt(c.hitSfx);
   if (c.bullet) {
@@ -60,7 +60,7 @@ void BuildMuzzle(Scene& scene, GameObject& root, RangeWeapon& weapon, const Weap
     weapon.bulletSpeed = c.bullet->speed;
   }
   if (auto* gun = dynamic_cast<GunWeapon*>(&weapon)) {
-    gun->gunFx = WeaponTemplateAt(c.muzzleFx, c.ID);
+    gun->gunFx = PrefabRegistry::CopyFor(c.muzzleFx, c.ID);
     gun->fxScale = c.muzzleFxScale;
   }
   GameObject* muzzle = scene.CreateObject("muzzle", &root.transform());
@@ -93,7 +93,7 @@ GameObject* BuildBullet(Scene& scene, Transform* parent, const std::string& key,
   bullet->rotate = b.rotate;
   bullet->rotateSpeed = b.rotateSpeed;
   bullet->piercingAll = b.piercingAll;
-  bullet->visualFx = WeaponTemplateAt(b.visualFx, user);
+  bullet->visualFx = PrefabRegistry::CopyFor(b.visualFx, user);
   return root;
 }
 
@@ -133,13 +133,6 @@ void RegisterWeaponTemplates(const DataWeapon& table) {
       PrefabRegistry::Register(std::move(key), std::move(bullet));
     }
   }
-}
-
-engine::Prefab WeaponTemplateAt(const std::string& key, std::string_view user) {
-  if (key.empty()) return {};
-  const engine::Prefab* found = PrefabRegistry::Find(key);
-  if (!found) engine::Log::Error("weapon '{}': no template '{}' registered; built without it", user, key);
-  return found ? *found : engine::Prefab{};
 }
 
 const engine::AudioClip* WeaponClipAt(const std::string& name) {

@@ -35,9 +35,8 @@ engine::Prefab WeaponBulletTemplate(const WeaponDataConfig& config);
 // Every row's weapon and projectile, replacing whatever was registered under the same keys.
 void RegisterWeaponTemplates(const DataWeapon& table);
 
-// For the class factories: the template under `key` (an effect), logged when missing, or none
-// for an empty key; the clip of sounds/ under `name`, or null.
-engine::Prefab WeaponTemplateAt(const std::string& key, std::string_view user);
+// For the class factories: the clip of sounds/ under `name`, or null (templates they name come
+// from PrefabRegistry::CopyFor).
 const engine::AudioClip* WeaponClipAt(const std::string& name);
 
 }  // namespace gorvo

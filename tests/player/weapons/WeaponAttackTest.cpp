@@ -8,6 +8,7 @@
 #include "core/common/Constant.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "player/weapons/BowWeapon.h"
 #include "player/weapons/GunWeapon.h"
 #include "player/weapons/MeleWeapon.h"
@@ -251,6 +252,18 @@ INSTANTIATE_TEST_SUITE_P(Motions, MeleeMotion,
                                            MotionCase{"sweep", EWeaponMotion::Sweep}),
                          CaseName<MotionCase>);
 
+TEST_F(WeaponAttack, OneSwingThroughTwoEnemiesHitsEachOnceAndBleedsTwice) {
+  auto* knife = Equip<MeleWeapon>(1);
+  ASSERT_NE(knife, nullptr);
+  RecordingEnemy* first = AddEnemy("first", {0.9f, WeaponRig::kRingHeight});
+  RecordingEnemy* second = AddEnemy("second", {1.3f, WeaponRig::kRingHeight});
+  Run(0.4f);
+  EXPECT_EQ(first->hitsTaken(), 1);
+  EXPECT_EQ(second->hitsTaken(), 1);
+  EXPECT_TRUE(knife->playedHitSfx);
+  EXPECT_EQ(Spawned(kBloodKey).size(), 2u);
+}
+
 TEST_F(WeaponAttack, ASweepCoversItsConfiguredArcWithinItsLimits) {
   struct Arc {
     float range;
@@ -320,6 +333,38 @@ INSTANTIATE_TEST_SUITE_P(Arrows, BowFan,
                                                 -60.0f + 480.0f / 9, -60.0f + 600.0f / 9, -60.0f + 720.0f / 9,
                                                 -60.0f + 840.0f / 9, -60.0f + 960.0f / 9, 60.0f}}),
                          CaseName<FanCase>);
+
+// ---- Thrown weapons
+
+class ThrownWeapon : public WeaponAttack {
+ protected:
+  void Adjust(DataTables& tables) override {
+    WeaponDataConfig& row = tables.dataWeapon.dicWeapon[2];
+    row.weaponClass = "RangeWeapon";
+    row.motion = EWeaponMotion::Throw;
+  }
+};
+
+// Wound up, released along the arm, hidden while away and shown again when the arm is back.
+TEST_F(ThrownWeapon, IsHiddenWhileAwayAndThrowsOneProjectileAlongTheArm) {
+  auto* thrown = Equip<RangeWeapon>(7);
+  ASSERT_NE(thrown, nullptr);
+  ASSERT_EQ(thrown->motion, EWeaponMotion::Throw);
+  AddEnemy("e", {0.0f, 4.0f});
+  Run(0.05f);
+  EXPECT_TRUE(Arm(0)->Attacking());
+  EXPECT_TRUE(Bullets("pistol").empty()) << "still winding up";
+  EXPECT_TRUE(thrown->icon->enabled());
+  Run(0.12f);
+  ASSERT_EQ(Bullets("pistol").size(), 1u);
+  EXPECT_FALSE(thrown->icon->enabled());
+  const engine::Vec2 aim = (engine::Vec3{0.0f, 4.0f} - Arm(0)->transform().position()).xy().Normalized();
+  const float flight = Bullets("pistol").front()->transform().rotationZ();
+  EXPECT_NEAR(Helper::Get180Anlge(flight - std::atan2(aim.y, aim.x) * engine::kRadToDeg), 0.0f, 0.5f);
+  Run(0.3f);
+  EXPECT_FALSE(Arm(0)->Attacking());
+  EXPECT_TRUE(thrown->icon->enabled());
+}
 
 // ---- The base projectile
 
