@@ -100,6 +100,24 @@ TEST_F(WeaponAttack, AnEnemyOnlyTouchingTheEdgeIsStillTaken) {
   EXPECT_EQ(w->weaponRange->GetTarget(), nullptr);
 }
 
+TEST_F(WeaponAttack, BetweenAttacksTheHandAimsAtTheWeaponsTargetElseThePlayers) {
+  auto* pistol = Equip<GunWeapon>(7);
+  ASSERT_NE(pistol, nullptr);
+  game->State = GameState::Pause;  // aiming only
+  RecordingEnemy* far = AddEnemy("far", {-3.0f, 8.0f});
+  player->playerTarget = far->gameObject();
+  Run(0.05f);
+  const auto bearing = [this](engine::Vec3 to) {
+    const engine::Vec2 d = (to - Arm(0)->HandSlot->transform().position()).xy();
+    return std::atan2(d.y, d.x) * engine::kRadToDeg;
+  };
+  EXPECT_NEAR(Helper::Get180Anlge(Arm(0)->HandSlot->transform().rotationZ() - bearing({-3.0f, 8.0f})), 0.0f, 0.01f);
+  RecordingEnemy* near = AddEnemy("near", {2.0f, -1.0f});
+  Run(0.05f);
+  ASSERT_EQ(pistol->weaponTarget(), near->gameObject());
+  EXPECT_NEAR(Helper::Get180Anlge(Arm(0)->HandSlot->transform().rotationZ() - bearing({2.0f, -1.0f})), 0.0f, 0.01f);
+}
+
 // ---- Cadence
 
 TEST_F(WeaponAttack, AttackSpeedTwoAttacksTwiceASecondWhileAnEnemyStaysInRange) {
