@@ -92,7 +92,9 @@ void CheckWeaponReferences(const GameAssets& a, const NameLookup& isSprite, Tabl
   errors.CheckNames(DataWeapon::kFile, EffectUses(weapons), isEffect,
                     fmt::format("an effect template of {}", PickupTemplateTable::kFile));
   errors.CheckNames(DataWeapon::kFile, SoundUses(weapons), isClip, "a clip of sounds/");
-  CheckWeaponTable(weapons, {isSprite, isEffect, isClip}, errors);
+  const auto& templates = a.pickupTemplates.templates;
+  const NameLookup isTemplate = [&templates](std::string_view key) { return templates.contains(std::string(key)); };
+  CheckWeaponTable(weapons, {isSprite, isEffect, isTemplate, isClip}, errors);
 }
 
 void CheckAcrossFiles(const GameAssets& a, const NameLookup& isSprite, TableErrors& errors) {

@@ -24,11 +24,12 @@ enum class EWeaponBase : std::uint8_t { Melee, Ranged };
 
 // What a class's own value names, and so what it is checked against.
 enum class EWeaponValueKind : std::uint8_t {
-  Number,  // within [min, max]
-  Effect,  // an effect template of data/pickups.json
-  Sound,   // a clip of sounds/
-  Sprite,  // a sprite of the art catalogue
-  Ease,    // an easing name (engine::Ease)
+  Number,    // within [min, max]
+  Effect,    // an effect template of data/pickups.json
+  Template,  // any template of data/pickups.json (a PhotonTrail, say)
+  Sound,     // a clip of sounds/
+  Sprite,    // a sprite of the art catalogue
+  Ease,      // an easing name (engine::Ease)
 };
 
 struct WeaponValueSpec {

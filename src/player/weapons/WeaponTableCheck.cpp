@@ -60,6 +60,8 @@ class ValueCheck {
         return fmt::format("a number in [{}, {}]", spec.min, spec.max);
       case K::Effect:
         return "an effect template of data/pickups.json";
+      case K::Template:
+        return "a template of data/pickups.json";
       case K::Sound:
         return "a clip of sounds/";
       case K::Sprite:
@@ -73,6 +75,8 @@ class ValueCheck {
     switch (kind) {
       case K::Effect:
         return &names_.isEffect;
+      case K::Template:
+        return &names_.isTemplate;
       case K::Sound:
         return &names_.isClip;
       case K::Sprite:

@@ -16,9 +16,10 @@ namespace gorvo {
 
 // Where a class's own names must lead.
 struct WeaponNameLookups {
-  NameLookup isSprite;  // the art catalogue
-  NameLookup isEffect;  // an effect template of data/pickups.json
-  NameLookup isClip;    // a clip of sounds/
+  NameLookup isSprite;    // the art catalogue
+  NameLookup isEffect;    // an effect template of data/pickups.json
+  NameLookup isTemplate;  // any template of data/pickups.json
+  NameLookup isClip;      // a clip of sounds/
 };
 
 // Every row's class one of WeaponClasses and its projectile's one of BulletClasses; its motion
