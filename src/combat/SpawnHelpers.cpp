@@ -108,6 +108,7 @@ PoolingObject* Spawn(const engine::Prefab& refPrefabs, engine::Vec3 position, en
 void SpawnFxHitEnemy(engine::Vec3 pos) { PlayFx(&DataSprite::enemyHit, pos, 1.0f); }
 void PlayFxSpark(engine::Vec3 pos, float scale) { PlayFx(&DataSprite::fxHitSpark, pos, scale); }
 void PlayFxBlood(engine::Vec3 pos, float scale) { PlayFx(&DataSprite::fxHitBlood, pos, scale); }
+void PlayFxReceiveGun(engine::Vec3 pos) { PlayFx(&DataSprite::fxReceiveGun, pos, 1.0f); }
 
 void PlayFxUpgrade() {
   PlayerUnit* player = PlayerUnit::Instance();

@@ -125,6 +125,7 @@ T* SpawnAudioSource(const engine::Prefab& refPrefabs) {
 void SpawnFxHitEnemy(engine::Vec3 pos);           // enemyHit, scale 1
 void PlayFxSpark(engine::Vec3 pos, float scale);  // fxHitSpark
 void PlayFxBlood(engine::Vec3 pos, float scale);  // fxHitBlood
+void PlayFxReceiveGun(engine::Vec3 pos);          // fxReceiveGun, scale 1: a hand gained a rank
 void PlayFxUpgrade();                             // fxReviceSkill on the player, and upgradeSfx
 // The pickups and floating numbers are in pickups/PickupSpawns.h.
 

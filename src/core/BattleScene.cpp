@@ -21,6 +21,8 @@
 #include "player/HeroBuilder.h"
 #include "player/JoyStickBuilder.h"
 #include "player/Player.h"
+#include "player/weapons/WeaponRig.h"
+#include "player/weapons/WeaponTemplates.h"
 #include "presentation/MapController.h"
 #include "presentation/ResolutionManager.h"
 #include "presentation/WeatherController.h"
@@ -98,6 +100,7 @@ BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
   // Effects first: the enemies' templates look theirs up.
   RegisterPickupTemplates(assets.pickupTemplates);
   RegisterEnemyTemplates(assets.tables.dataEnemy, assets.tables.dataEnemyParts);
+  RegisterWeaponTemplates(assets.tables.dataWeapon);
 
   battle.map = BuildMap(scene, layout);
   battle.timers = AddManager<TimerSystem>(scene, "TimerSystem");
@@ -118,6 +121,7 @@ BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
         AddBuilding(scene, "Barrier", EBuildingType::Barrier, at, "barrier", kBarrierSize));
 
   battle.player = BuildHero(scene, layout.playerStart);
+  WeaponRig::Build(*battle.player);
   battle.canvas = scene.CreateObject("BattleCanvas")->AddComponent<engine::Canvas>();
   battle.canvas->SetMatchWidthOrHeight(0.5f);
   battle.joystick = BuildJoyStick(scene, battle.canvas->transform());

@@ -11,6 +11,7 @@
 #include "data/SpriteFiles.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/physics/PhysicsLayersLoader.h"
+#include "player/weapons/WeaponTableCheck.h"
 
 namespace gorvo {
 namespace {
@@ -51,15 +52,23 @@ void CheckPlacesForSale(const GameAssets& a, TableErrors& errors) {
   }
 }
 
+// The effect templates of data/pickups.json, and the clips of sounds/.
+NameLookup EffectTemplates(const GameAssets& a) {
+  return [&templates = a.pickupTemplates.templates](std::string_view key) {
+    const auto found = templates.find(std::string(key));
+    return found != templates.end() && std::holds_alternative<EffectDef>(found->second.values);
+  };
+}
+NameLookup Clips(const GameAssets& a) {
+  return [&a](std::string_view name) { return a.clips.Find(name) != nullptr; };
+}
+
 // The roster and its parts name effects of data/pickups.json and clips of sounds/, and share
 // the template registry with the pickups.
 void CheckEnemyReferences(const GameAssets& a, TableErrors& errors) {
   const auto& templates = a.pickupTemplates.templates;
-  const NameLookup isEffect = [&templates](std::string_view key) {
-    const auto found = templates.find(std::string(key));
-    return found != templates.end() && std::holds_alternative<EffectDef>(found->second.values);
-  };
-  const NameLookup isClip = [&a](std::string_view name) { return a.clips.Find(name) != nullptr; };
+  const NameLookup isEffect = EffectTemplates(a);
+  const NameLookup isClip = Clips(a);
   const NameLookup notAPickup = [&templates](std::string_view key) { return !templates.contains(std::string(key)); };
   const std::string effect = fmt::format("an effect template of {}", PickupTemplateTable::kFile);
   const std::string clip = "a clip of sounds/";
@@ -74,6 +83,20 @@ void CheckEnemyReferences(const GameAssets& a, TableErrors& errors) {
   errors.CheckNames(DataEnemyParts::kFile, TemplateKeys(parts), notAPickup, ownKey);
 }
 
+// The weapon rows name effects of data/pickups.json and clips of sounds/, and their classes and
+// class values must be ones the weapon builders know.
+void CheckWeaponReferences(const GameAssets& a, const NameLookup& isSprite, TableErrors& errors) {
+  const NameLookup isEffect = EffectTemplates(a);
+  const NameLookup isClip = Clips(a);
+  const DataWeapon& weapons = a.tables.dataWeapon;
+  errors.CheckNames(DataWeapon::kFile, EffectUses(weapons), isEffect,
+                    fmt::format("an effect template of {}", PickupTemplateTable::kFile));
+  errors.CheckNames(DataWeapon::kFile, SoundUses(weapons), isClip, "a clip of sounds/");
+  const auto& templates = a.pickupTemplates.templates;
+  const NameLookup isTemplate = [&templates](std::string_view key) { return templates.contains(std::string(key)); };
+  CheckWeaponTable(weapons, {isSprite, isEffect, isTemplate, isClip}, errors);
+}
+
 void CheckAcrossFiles(const GameAssets& a, const NameLookup& isSprite, TableErrors& errors) {
   if (engine::Result<void> fits = CheckCatalogueTemplates(a.pickupTemplates, a.tables.dataSprite); !fits)
     errors.Add(fits.error());
@@ -84,6 +107,7 @@ void CheckAcrossFiles(const GameAssets& a, const NameLookup& isSprite, TableErro
       fmt::format("a layer of {} /layers", kPhysicsFile));
   errors.CheckNames(WeatherData::kFile, SpriteUses(a.weather), isSprite, kExpectedSprite);
   CheckEnemyReferences(a, errors);
+  CheckWeaponReferences(a, isSprite, errors);
   CheckPlacesForSale(a, errors);
 }
 

@@ -35,8 +35,9 @@ struct GameAssets {
 // across them: the catalogue's template keys in data/pickups.json, every sprite name in the art
 // catalogue `isSprite`, every pickup's physics layer in data/physics.json, every clip name of
 // data/sounds.json in sounds/, the enemies' effects in data/pickups.json and their clips in
-// sounds/ (their template keys apart from the pickups'), and no more barriers, traps or tower slots for sale than
-// data/scene.json places. A missing file or folder is refused by name. Returns the assets only
+// sounds/ (their template keys apart from the pickups'), the weapons' effects, clips, classes,
+// motions and class values (WeaponTableCheck), and no more barriers, traps or tower slots for
+// sale than data/scene.json places. A missing file or folder is refused by name. Returns the assets only
 // when all are sound; otherwise every refusal, one per line, "file: /json/pointer: expected
 // ...". Never throws.
 engine::Result<GameAssets> LoadGameAssets(const std::filesystem::path& assetsDir, const NameLookup& isSprite);

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "pickups/PickupSpawns.h"
 #include "player/Player.h"
+#include "player/PlayerWeapons.h"
 #include "presentation/SoundManager.h"
 #include "services/Analytics.h"
 #include "util/Helper.h"
@@ -182,9 +183,12 @@ void GamePlayManager::ReceiveReward(EItemInGame type, int value) {
   Player* player = Player::Instance();
   switch (type) {
     case EItemInGame::Weapon:
+      // The holder deals the counts again: the pickup is one more rank of one hand.
+      if (PlayerWeapons* weapons = PlayerWeapons::Instance()) weapons->InitWeapon();
+      return;
     case EItemInGame::Coin:
     case EItemInGame::ChestInGame:
-      return;  // the weapon holder re-equips from the counts
+      return;
     case EItemInGame::RecoverHp:
       run.OnBuyItem(EShopEndWaveItemType::Recover_Hp, true, *this);
       break;

@@ -69,6 +69,8 @@ class GamePlayManager : public StaticInstance<GamePlayManager, RunInProgress>, p
   void AddRevie() override;
   void TakeReward();
 
+  float RunDamageMulti() const override { return PlayerDamageMulti; }
+
   // ---- IRunContext
   const PlayerBases& playerBases() const override;
   float GlobalHpUpgrade() const override;

@@ -61,6 +61,7 @@ void CheckAcrossTables(const DataTables& tables, const NameLookup& isSprite, Tab
   errors.CheckNames(DataSprite::kFile, SpriteUses(tables.dataSprite), isSprite, kExpectedSprite);
   errors.CheckNames(DataEnemy::kFile, SpriteUses(tables.dataEnemy), isSprite, kExpectedSprite);
   errors.CheckNames(DataEnemyParts::kFile, SpriteUses(parts), isSprite, kExpectedSprite);
+  errors.CheckNames(DataWeapon::kFile, SpriteUses(tables.dataWeapon), isSprite, kExpectedSprite);
   CheckStartingPurchases(tables, errors);
 }
 

@@ -14,7 +14,6 @@
 #include "enemies/GorvoEnemyMover.h"
 #include "enemies/GorvoEnemySpriteController.h"
 #include "engine/audio/AudioClipRegistry.h"
-#include "engine/base/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,12 +29,7 @@ using engine::Scene;
 using engine::Transform;
 
 // The template under `key` (an effect of data/pickups.json, a bullet), or none for an empty key.
-engine::Prefab TemplateAt(const std::string& key, std::string_view user) {
-  if (key.empty()) return {};
-  const engine::Prefab* found = PrefabRegistry::Find(key);
-  if (!found) engine::Log::Error("template '{}': no template '{}' registered; built without it", user, key);
-  return found ? *found : engine::Prefab{};
-}
+engine::Prefab TemplateAt(const std::string& key, std::string_view user) { return PrefabRegistry::CopyFor(key, user); }
 
 const engine::AudioClip* ClipAt(const std::string& name) {
   return name.empty() ? nullptr : engine::AudioClips().Find(name);

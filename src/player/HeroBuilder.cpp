@@ -30,10 +30,6 @@ constexpr float kBodyHeight = 1.6f;
 constexpr float kColliderRadius = 0.4f;
 constexpr Vec2 kShadowSize{1.2f, 0.45f};
 constexpr float kArmPointHeight = 0.55f;  // the visual's reference point; the arms ride 0.25 above
-constexpr float kHandReach = 0.75f;       // from the arm root to each hand
-constexpr float kHandSize = 0.3f;
-// The hands' resting directions, degrees from +x: the two sides, then above, then below.
-constexpr std::array<float, 6> kArmAngles{0.0f, 180.0f, 45.0f, 135.0f, -45.0f, -135.0f};
 constexpr float kShieldSize = 2.0f;
 constexpr float kGraveStoneSize = 1.2f;
 constexpr Vec2 kHpBarSize{1.2f, 0.16f};
@@ -84,16 +80,9 @@ CharacterVisual* AddVisual(Scene& scene, GameObject& hero) {
   return look;
 }
 
-// Each arm turns about the arm root; its hand, where a weapon is held, sits at its reach.
+// The weapon arms turn about it (the weapon rig puts them there); it rides above the visual.
 GameObject* AddArmRoot(Scene& scene, GameObject& hero) {
-  GameObject* root = AddChild(scene, hero.transform(), "ArmRoot", {0.0f, kArmPointHeight + CharacterVisual::kArmLift});
-  for (size_t i = 0; i < kArmAngles.size(); ++i) {
-    GameObject* arm = AddChild(scene, root->transform(), "Arm" + std::to_string(i));
-    arm->transform().SetLocalRotationZ(kArmAngles[i]);
-    GameObject* hand = AddChild(scene, arm->transform(), "Hand", {kHandReach, 0.0f});
-    AddSprite(*hand, "hand", {kHandSize, kHandSize}, Constant::SORTING_LAYER_Bullet);
-  }
-  return root;
+  return AddChild(scene, hero.transform(), "ArmRoot", {0.0f, kArmPointHeight + CharacterVisual::kArmLift});
 }
 
 GameObject* AddHidden(Scene& scene, GameObject& hero, const char* name, const char* sprite, Vec2 localPos, float size,

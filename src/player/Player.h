@@ -52,10 +52,11 @@ class Player : public StaticInstance<Player, PlayerUnit>, public StrikeTarget {
   engine::Ref<HpBarPlayer> hpBar;
   engine::TimerGroup gameDispose;  // timers that live for one day
 
-  // ---- Weapons' side: the aim they share, the melee cadence, the arms' parent.
+  // ---- What the weapons read (player/weapons): the aim they share, the melee cadence, the arms' parent
   engine::Ref<engine::GameObject> playerTarget;  // the enemy of the last aim search, or null
-  float baseAttackTime = 0.3f;                   // seconds of a melee swing
-  engine::Ref<engine::GameObject> armRoot;
+  float baseAttackTime = 0.3f;                   // seconds: the base of a melee swing's length
+  engine::Ref<engine::GameObject> armRoot;       // parent of the weapon arms
+  // ----
 
   // Start-up: the profile is loaded (and rolled over to today), then the pools are readied.
   void Init();

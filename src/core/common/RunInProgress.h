@@ -7,7 +7,7 @@ namespace gorvo {
 struct IngameData;
 
 // The run in progress as the units below the run controller reach it: its record (where the
-// player's hit points live), its day and its revives. GamePlayManager publishes itself as this.
+// player's hit points and weapon upgrades live), its day, its revives and its damage factor. GamePlayManager publishes itself as this.
 class RunInProgress : public StaticInstance<RunInProgress> {
  public:
   // Null while no run exists.
@@ -16,6 +16,8 @@ class RunInProgress : public StaticInstance<RunInProgress> {
   // Revives used in the current day.
   virtual int AdsRevieCount() const = 0;
   virtual void AddRevie() = 0;
+  // The run's weapon damage factor (PlayerDamageMulti).
+  virtual float RunDamageMulti() const = 0;
 };
 
 }  // namespace gorvo

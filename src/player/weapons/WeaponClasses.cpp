@@ -1,0 +1,43 @@
+#include "player/weapons/WeaponClasses.h"
+
+#include <array>
+
+#include "engine/scene/GameObject.h"
+#include "player/weapons/BowWeapon.h"
+#include "player/weapons/GunWeapon.h"
+#include "player/weapons/MeleWeapon.h"
+#include "player/weapons/RangeWeapon.h"
+#include "player/weapons/WeaponBullet.h"
+
+namespace gorvo {
+namespace {
+
+using B = EWeaponBase;
+
+// Which class each rank uses is the table's choice; a class appears here once.
+const std::array kWeaponClasses{
+    WeaponClassInfo{"MeleWeapon", B::Melee, false, &AddWeapon<MeleWeapon>, {}},
+    WeaponClassInfo{"RangeWeapon", B::Ranged, true, &AddWeapon<RangeWeapon>, {}},
+    WeaponClassInfo{"GunWeapon", B::Ranged, true, &AddWeapon<GunWeapon>, {}},
+    WeaponClassInfo{"BowWeapon", B::Ranged, true, &AddWeapon<BowWeapon>, {}},
+};
+
+const std::array kBulletClasses{
+    BulletClassInfo{"WeaponBullet", &AddBullet<WeaponBullet>, {}},
+};
+
+template <typename Info, size_t N>
+const Info* FindIn(const std::array<Info, N>& table, std::string_view name) {
+  for (const Info& info : table)
+    if (info.name == name) return &info;
+  return nullptr;
+}
+
+}  // namespace
+
+std::span<const WeaponClassInfo> WeaponClasses() { return kWeaponClasses; }
+std::span<const BulletClassInfo> BulletClasses() { return kBulletClasses; }
+const WeaponClassInfo* FindWeaponClass(std::string_view name) { return FindIn(kWeaponClasses, name); }
+const BulletClassInfo* FindBulletClass(std::string_view name) { return FindIn(kBulletClasses, name); }
+
+}  // namespace gorvo
