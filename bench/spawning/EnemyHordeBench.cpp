@@ -60,6 +60,7 @@ class Horde {
       wanted_.push_back({share / kAttackerShare, share - share / kAttackerShare});
     }
     onField_.resize(kMix.size());
+    sentBack_.reserve(static_cast<size_t>(count));
   }
 
   bool Ready() const { return zone_ && !barriers_.empty() && battle_.spawner; }

@@ -20,6 +20,9 @@ namespace {
 constexpr double kBurnTick = 1.0;  // seconds between burn damage
 constexpr double kBurnTime = 5.1;  // just past the fifth tick
 constexpr double kSlowTime = 5.0;
+// Who may watch one enemy's death at once: its own attacker, the zones its skill has placed,
+// bombs stuck to it.
+constexpr size_t kDeathWatchers = 4;
 
 }  // namespace
 
@@ -29,6 +32,7 @@ void Enemy::Awake() {
   EnemyTarget::Awake();
   burningDispose.Bind(scene().timers());
   slowHitDispose.Bind(scene().timers());
+  OnEnemyDie.Reserve(kDeathWatchers);
   awake_ = true;
   for (const auto& part : parts_) part->Awake();
 }

@@ -54,6 +54,7 @@ PoolingObject* ObjectPooler::Spawn(const engine::Prefab& refPrefabs) {
   } else {
     obj = NewInstance(refPrefabs);
     if (!obj) return nullptr;
+    pool.Admit();
     pool.activeList.PushBack(*obj);
   }
   obj->OnSpawn();
@@ -89,8 +90,10 @@ void ObjectPooler::Despawn(PoolingObject* obj) {
   }
   // A disable handler may have returned it already.
   if (obj->InFreeList()) return;
+  Pool& pool = PoolOf(obj->poolingKey);
+  if (!pool.activeList.Contains(*obj)) pool.Admit();  // placed by hand
   PoolList::Detach(*obj);
-  PoolOf(obj->poolingKey).deactiveList.PushBack(*obj);
+  pool.deactiveList.PushBack(*obj);
 }
 
 void ObjectPooler::ClearPool() {

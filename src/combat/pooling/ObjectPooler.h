@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +29,14 @@ class ObjectPooler : public StaticInstance<ObjectPooler> {
  public:
   struct Pool {
     explicit Pool(std::string key) : poolingKey(std::move(key)) {}
+
+    // Before an object new to the pool joins either list: both keep room for every member, so
+    // neither grows when the number of free ones reaches a new high late in a day.
+    void Admit() {
+      const std::size_t members = activeList.size() + deactiveList.size() + 1;
+      activeList.Reserve(members);
+      deactiveList.Reserve(members);
+    }
 
     PoolList activeList{PoolList::Kind::Active};  // handed out, not yet returned
     PoolList deactiveList{PoolList::Kind::Free};  // returned, oldest first

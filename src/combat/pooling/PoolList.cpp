@@ -1,5 +1,7 @@
 #include "combat/pooling/PoolList.h"
 
+#include <algorithm>
+
 #include "combat/pooling/PoolingObject.h"
 
 namespace gorvo {
@@ -23,6 +25,11 @@ void PoolList::PushBack(PoolingObject& object) {
   object.slot_ = slots_.size();
   slots_.push_back(&object);
   ++count_;
+}
+
+void PoolList::Reserve(std::size_t members) {
+  // Doubling, as the pool grows by one object at a time.
+  if (slots_.capacity() < 2 * members) slots_.reserve(std::max(2 * members, 2 * slots_.capacity()));
 }
 
 void PoolList::Remove(PoolingObject& object) {

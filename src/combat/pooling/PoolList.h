@@ -64,6 +64,9 @@ class PoolList {
 
   // `object` must be in no list.
   void PushBack(PoolingObject& object);
+  // Room for `members` objects and as many holes: a full list then has holes enough to close
+  // instead of growing, however the members come and go.
+  void Reserve(std::size_t members);
   // Does nothing unless `object` is a member.
   void Remove(PoolingObject& object);
   // Out of whichever list holds it.

@@ -18,6 +18,10 @@ class Event {
     if (handler) handlers_.push_back({owner, std::move(handler)});
   }
 
+  // Room for `n` handlers at once: removing never gives it back, so a pooled unit that reserves
+  // for the watchers it can have never grows its list in play.
+  void Reserve(size_t n) { handlers_.reserve(n); }
+
   void Remove(const void* owner) {
     for (auto& h : handlers_)
       if (h.owner == owner) h.handler = nullptr;

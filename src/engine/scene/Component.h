@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -62,6 +64,22 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
 
+  // The scene's per-frame passes a component takes part in: those whose hooks its class
+  // overrides, so the passes skip the thousands of pooled parts that have none. Start and
+  // LateUpdate need the update pass, which starts a component.
+  enum Pass : std::uint8_t { kFixedPass = 1, kUpdatePass = 2, kLatePass = 4 };
+  // A hook a class does not override is named as Component's; an override, even one out of
+  // reach here, is not.
+  template <typename T>
+  static constexpr std::uint8_t PassesOf() {
+    constexpr bool fixed = !requires { { &T::FixedUpdate } -> std::same_as<void (Component::*)()>; };
+    constexpr bool update = !requires { { &T::Update } -> std::same_as<void (Component::*)()>; };
+    constexpr bool start = !requires { { &T::Start } -> std::same_as<void (Component::*)()>; };
+    constexpr bool late = !requires { { &T::LateUpdate } -> std::same_as<void (Component::*)()>; };
+    return static_cast<std::uint8_t>((fixed ? kFixedPass : 0) | (update || start || late ? kUpdatePass : 0) |
+                                     (late ? kLatePass : 0));
+  }
+
   void RunAwake();
   void RunEnable();
   void RunDisable();
@@ -69,6 +87,7 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   std::vector<RoutineId> routines_;
   size_t behaviourIndex_ = 0;  // slot in Scene::behaviours_
+  std::uint8_t passes_ = 0;    // Pass bits
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet

@@ -79,7 +79,9 @@ namespace gorvo::engine {
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
-  return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->passes_ = Component::PassesOf<T>();
+  return static_cast<T*>(Attach(std::move(component)));
 }
 
 template <typename T>

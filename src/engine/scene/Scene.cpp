@@ -137,6 +137,7 @@ void Scene::Register(Component* component) {
   if (!last || last->ExecutionOrder() <= order) {
     component->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(component);
+    behaviourPasses_.push_back(component->passes_);
     return;
   }
   // Rare: an early-order component made after later ones. Null slots sort as order 0.
@@ -144,22 +145,26 @@ void Scene::Register(Component* component) {
                              [](int o, Component* c) { return o < (c ? c->ExecutionOrder() : 0); });
   const size_t index = static_cast<size_t>(at - behaviours_.begin());
   behaviours_.insert(at, component);
+  behaviourPasses_.insert(behaviourPasses_.begin() + static_cast<std::ptrdiff_t>(index), component->passes_);
   for (size_t i = index; i < behaviours_.size(); ++i)
     if (behaviours_[i]) behaviours_[i]->behaviourIndex_ = i;
 }
 
 void Scene::Unregister(Component* component) {
-  if (component->behaviourIndex_ < behaviours_.size() && behaviours_[component->behaviourIndex_] == component)
+  if (component->behaviourIndex_ < behaviours_.size() && behaviours_[component->behaviourIndex_] == component) {
     behaviours_[component->behaviourIndex_] = nullptr;
+    behaviourPasses_[component->behaviourIndex_] = 0;
+  }
   needsCompaction_ = true;
 }
 
 template <typename Hook>
-void Scene::ForEachLiveBehaviour(Hook hook) {
+void Scene::ForEachLiveBehaviour(std::uint8_t pass, Hook hook) {
   // Components added during the pass wait for the next frame.
   ++passDepth_;
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
+    if ((behaviourPasses_[i] & pass) == 0) continue;
     Component* c = behaviours_[i];
     if (c && c->live_ && c->owner_->activeInHierarchy()) hook(*c);
   }
@@ -169,7 +174,7 @@ void Scene::ForEachLiveBehaviour(Hook hook) {
 void Scene::RunFixedSteps() {
   const float step = clock_.fixedDeltaTime();
   while (clock_.BeginFixedStep()) {
-    ForEachLiveBehaviour([](Component& c) { c.FixedUpdate(); });
+    ForEachLiveBehaviour(Component::kFixedPass, [](Component& c) { c.FixedUpdate(); });
     for (size_t i = 0; i < fixedSystems_.size(); ++i) fixedSystems_[i]->FixedStep(step);
     clock_.EndFixedStep();
   }
@@ -179,7 +184,7 @@ void Scene::Tick(double realDeltaSeconds) {
   Work work(*this);
   clock_.BeginFrame(realDeltaSeconds);
   RunFixedSteps();
-  ForEachLiveBehaviour([](Component& c) {
+  ForEachLiveBehaviour(Component::kUpdatePass, [](Component& c) {
     if (!c.started_) {
       c.started_ = true;
       c.Start();
@@ -190,7 +195,7 @@ void Scene::Tick(double realDeltaSeconds) {
   timers_.Advance();
   tweens_.Advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
   routines_.Advance();
-  ForEachLiveBehaviour([](Component& c) {
+  ForEachLiveBehaviour(Component::kLatePass, [](Component& c) {
     if (c.started_) c.LateUpdate();
   });
   routines_.RunEndOfFrame();
@@ -269,7 +274,11 @@ void Scene::ForgetInstance(const Component& component) {
 void Scene::Compact() {
   if (tearingDown_) return;
   std::erase(behaviours_, nullptr);
-  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+  behaviourPasses_.resize(behaviours_.size());
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    behaviours_[i]->behaviourIndex_ = i;
+    behaviourPasses_[i] = behaviours_[i]->passes_;
+  }
   std::erase_if(objects_, [](const auto& p) { return p == nullptr; });
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
   needsCompaction_ = false;

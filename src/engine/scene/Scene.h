@@ -145,7 +145,7 @@ class Scene {
   static void MarkInactive(GameObject& object);  // the whole tree, without hooks
   void RunFixedSteps();
   template <typename Hook>
-  void ForEachLiveBehaviour(Hook hook);
+  void ForEachLiveBehaviour(std::uint8_t pass, Hook hook);
   void FlushDestroys();
   void DestroyNow(GameObject* object);
   // Still in objects_ (not yet taken out by a destroy).
@@ -172,6 +172,7 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null = removed
   std::vector<Component*> behaviours_;                // execution order; null = removed
+  std::vector<std::uint8_t> behaviourPasses_;         // each one's Component::Pass bits, 0 = removed
   std::vector<IFixedStepSystem*> fixedSystems_;
   // Published components by type slot; an entry is cleared when its component is destroyed.
   std::vector<Component*> instances_;

@@ -25,8 +25,9 @@ Affine2D Affine2D::Inverse() const {
 
 Affine2D Affine2D::TRS(Vec2 t, float degrees, Vec2 s) {
   const float r = degrees * kDegToRad;
-  const float cs = std::cos(r);
-  const float sn = std::sin(r);
+  // Most objects never turn; sin(+-0) is +-0 and cos(0) is 1, so the result is the same.
+  const float cs = r == 0.0f ? 1.0f : std::cos(r);
+  const float sn = r == 0.0f ? r : std::sin(r);
   return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 
@@ -38,8 +39,10 @@ Affine2D Transform::LocalToWorld() const {
 Vec3 Transform::position() const {
   if (!parent_) return localPosition_;
   const Vec2 p = parent_->LocalToWorld().Apply(localPosition_.xy());
-  return {p, parent_->position().z + localPosition_.z};
+  return {p, parent_->WorldZ() + localPosition_.z};
 }
+
+float Transform::WorldZ() const { return parent_ ? parent_->WorldZ() + localPosition_.z : localPosition_.z; }
 
 void Transform::SetPosition(Vec3 world) {
   if (!parent_) {
@@ -47,7 +50,7 @@ void Transform::SetPosition(Vec3 world) {
     return;
   }
   const Vec2 p = parent_->WorldToLocal().Apply(world.xy());
-  localPosition_ = {p, world.z - parent_->position().z};
+  localPosition_ = {p, world.z - parent_->WorldZ()};
 }
 
 float Transform::rotationZ() const { return parent_ ? parent_->rotationZ() + localRotation_ : localRotation_; }
@@ -58,10 +61,10 @@ void Transform::SetRotationZ(float worldDegrees) {
 
 Vec3 Transform::lossyScale() const { return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_; }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return {LocalToWorld().Apply(local.xy()), position().z + local.z}; }
+Vec3 Transform::TransformPoint(Vec3 local) const { return {LocalToWorld().Apply(local.xy()), WorldZ() + local.z}; }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  return {WorldToLocal().Apply(world.xy()), world.z - position().z};
+  return {WorldToLocal().Apply(world.xy()), world.z - WorldZ()};
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const { return Rotate(local, rotationZ()); }

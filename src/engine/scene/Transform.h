@@ -72,6 +72,8 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void DetachFromParent();
+  // position().z without the plane's maps: z only adds up the chain.
+  float WorldZ() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;

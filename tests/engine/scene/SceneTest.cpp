@@ -166,6 +166,50 @@ TEST(Scene, ExecutionOrderRunsEarlierComponentsFirst) {
   EXPECT_EQ(log, (std::vector<int>{-100, 0, 10}));
 }
 
+// The frame's passes visit only the classes that override their hooks; every way of
+// overriding one must still be seen.
+TEST(Scene, EveryOverriddenHookRunsHoweverTheClassOverridesIt) {
+  struct Noting : Component {
+    explicit Noting(std::vector<std::string>& journal) : journal_(journal) {}
+    std::vector<std::string>& journal_;
+  };
+  class StartsPrivately : public Noting {
+   public:
+    using Noting::Noting;
+
+   private:
+    void Start() override { journal_.push_back("Start"); }
+  };
+  struct LateOnly : Noting {
+    using Noting::Noting;
+    void LateUpdate() override { journal_.push_back("LateUpdate"); }
+  };
+  struct FixedOnly : Noting {
+    using Noting::Noting;
+    void FixedUpdate() override { journal_.push_back("FixedUpdate"); }
+  };
+  struct UpdatesInBase : Noting {
+    using Noting::Noting;
+
+   protected:
+    void Update() override { journal_.push_back("Update"); }
+  };
+  struct InheritsUpdate : UpdatesInBase {
+    using UpdatesInBase::UpdatesInBase;
+  };
+
+  std::vector<std::string> j;
+  Scene scene;
+  GameObject* go = scene.CreateObject("a");
+  go->AddComponent<Noting>(j);
+  go->AddComponent<StartsPrivately>(j);
+  go->AddComponent<LateOnly>(j);
+  go->AddComponent<FixedOnly>(j);
+  go->AddComponent<InheritsUpdate>(j);
+  scene.Tick(scene.clock().fixedDeltaTime());
+  EXPECT_EQ(j, (std::vector<std::string>{"FixedUpdate", "Start", "Update", "LateUpdate"}));
+}
+
 TEST(Transform, WorldAndLocalConversionsThroughARotatedScaledParent) {
   Scene scene;
   GameObject* parent = scene.CreateObject("p");
