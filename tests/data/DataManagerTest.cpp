@@ -93,7 +93,7 @@ TEST(DataManager, LoadPublishesTheTablesAndTheWeaponRankCount) {
   bad.Edit("waves.json", [](Json& j) {
     for (int day = 21; day <= 30; ++day) j["dicWaveConfig"].erase(std::to_string(day));
   });
-  bad.Edit("weapons.json", [](Json& j) { j["dicWeapon"]["6"] = {{"WeaponName", "Railgun"}}; });
+  bad.Edit("weapons.json", [](Json& j) { j["dicWeapon"].erase(std::to_string(j["dicWeapon"].size())); });
   bad.Edit("shop.json", [](Json& j) { j["dicConfig"]["Power_Upgrade"]["itemCost"] = {1, 2}; });
   const size_t days = data->dataWave.dicWaveConfig.size();
   const int ranks = data->dataWeapon.Count();
