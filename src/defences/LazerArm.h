@@ -22,8 +22,8 @@ struct SpriteDef;
 // with its gun. Not pooled: it lives and goes with its owner.
 class LazerArm : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> end;        // the far end, a child at (length, 0, 0)
-  engine::Ref<engine::SpriteRenderer> spr;    // the beam, drawn from its left edge
+  engine::Ref<engine::GameObject> end;      // the far end, a child at (length, 0, 0)
+  engine::Ref<engine::SpriteRenderer> spr;  // the beam, drawn from its left edge
 
   // A child of `parent` at local position and rotation zero, `lenght` long.
   void InitLazer(engine::Transform& parent, float lenght);

@@ -30,8 +30,8 @@ Weapon* LazerGun::Add(engine::GameObject& root, const WeaponDataConfig& config) 
     const float size = NumberOr(config.values, "lazerHitSize", kHitSize);
     hit = Look(glow, size, size);
   }
-  LazerArm* beam = LazerArm::Create(root.scene(), &root.transform(),
-                                    Look(TextOf(config.values, "lazerSprite"), 0.0f, width), hit);
+  LazerArm* beam =
+      LazerArm::Create(root.scene(), &root.transform(), Look(TextOf(config.values, "lazerSprite"), 0.0f, width), hit);
   beam->gameObject()->SetActive(false);
   weapon->lazerArm = beam;
   return weapon;

@@ -53,11 +53,9 @@ void Mjolnir::SpecialAttack() {
   arm->Attack(TargetPosition());
   hand->transform().SetRotationZ(kRaisedAngle);
   const engine::Vec3 raised = hand->transform().position() + engine::Vec3{0.0f, kRaiseHeight, 0.0f};
-  scene()
-      .tweens()
-      .Move(*hand, raised, attackTime_ * 0.5f)
-      .SetEase(engine::Ease::Linear)
-      .OnComplete([this] { HoldRaised(); });
+  scene().tweens().Move(*hand, raised, attackTime_ * 0.5f).SetEase(engine::Ease::Linear).OnComplete([this] {
+    HoldRaised();
+  });
 }
 
 void Mjolnir::HoldRaised() {

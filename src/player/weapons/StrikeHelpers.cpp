@@ -12,7 +12,8 @@ namespace gorvo {
 
 Enemy* EnemyOf(const engine::GameObject* o) { return o ? dynamic_cast<Enemy*>(Helper::GetEnemy(o)) : nullptr; }
 
-int EnemyCollidersAround(engine::Scene& scene, engine::Vec2 center, float radius, std::vector<engine::Collider2D*>& out) {
+int EnemyCollidersAround(engine::Scene& scene, engine::Vec2 center, float radius,
+                         std::vector<engine::Collider2D*>& out) {
   engine::PhysicsWorld& world = scene.physics();
   return world.OverlapCircleAll(center, radius, world.layers().GetMask({Constant::LAYER_ENEMY}), out);
 }

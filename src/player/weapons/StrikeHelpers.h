@@ -24,7 +24,8 @@ class LightningTrail;
 Enemy* EnemyOf(const engine::GameObject* o);
 
 // Every collider on layer "Enemy" within `radius` of `center`, in the physics world's order.
-int EnemyCollidersAround(engine::Scene& scene, engine::Vec2 center, float radius, std::vector<engine::Collider2D*>& out);
+int EnemyCollidersAround(engine::Scene& scene, engine::Vec2 center, float radius,
+                         std::vector<engine::Collider2D*>& out);
 
 // A lightning of `prefab` spawned at `spawnAt` and drawn from `from` to `to`; null without a
 // template (or when it is no LightningTrail).

@@ -12,10 +12,10 @@
 #include "player/weapons/LazerGun.h"
 #include "player/weapons/PhotonGun.h"
 #include "player/weapons/ShortGun.h"
+#include "player/weapons/SpecialWeaponScene.h"
 #include "player/weapons/Taser_Gun.h"
 #include "player/weapons/ThunderStaff.h"
 #include "player/weapons/ThunderSuriken.h"
-#include "player/weapons/SpecialWeaponScene.h"
 
 namespace gorvo::testing {
 namespace {
@@ -228,8 +228,8 @@ TEST_P(FairyWandStars, FiresTheAimedStarAndBulletNumbLessOneStrays) {
       << "the first star flies along the aim";
 }
 
-INSTANTIATE_TEST_SUITE_P(RangedSpecials, FairyWandStars,
-                         ::testing::Values(WandCase{"one", 1}, WandCase{"three", 3}), CaseName<WandCase>);
+INSTANTIATE_TEST_SUITE_P(RangedSpecials, FairyWandStars, ::testing::Values(WandCase{"one", 1}, WandCase{"three", 3}),
+                         CaseName<WandCase>);
 
 TEST_F(RangedSpecials, TheLaserBeamsOnItsTargetAndGoesOutAtTheSearchAfterTheTargetLeaves) {
   auto* laser = Equip<LazerGun>(Row("laser"));
