@@ -1,5 +1,7 @@
 #include "pickups/PhotonTrail.h"
 
+#include <cmath>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +10,8 @@ namespace gorvo {
 
 void PhotonTrail::Shot(engine::Vec3 dir, float speed, float maxDistance) {
   if (engine::TrailRenderer* ribbon = trail.Get()) ribbon->Clear();
+  // The streak faces where it flies.
+  if (dir.xy().SqrMagnitude() > 0.0f) transform().SetRotationZ(std::atan2(dir.y, dir.x) * engine::kRadToDeg);
   ShowHead(true);
   scene()
       .tweens()

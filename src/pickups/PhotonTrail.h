@@ -18,7 +18,8 @@ class PhotonTrail : public PoolingObject {
   engine::Ref<engine::TrailRenderer> trail;
   engine::Ref<engine::SpriteRenderer> head;  // optional glow at the front, shown only in flight
 
-  // Moves by dir * maxDistance at `speed` world units per second (linear), from where it stands.
+  // Turns along dir and moves by dir * maxDistance at `speed` world units per second (linear),
+  // from where it stands.
   void Shot(engine::Vec3 dir, float speed, float maxDistance);
 
  private:

@@ -3,10 +3,21 @@
 #include <array>
 
 #include "engine/scene/GameObject.h"
+#include "player/weapons/Acupuncture.h"
 #include "player/weapons/BowWeapon.h"
+#include "player/weapons/FairyWand.h"
+#include "player/weapons/FlameThrower.h"
 #include "player/weapons/GunWeapon.h"
+#include "player/weapons/LazerGun.h"
 #include "player/weapons/MeleWeapon.h"
+#include "player/weapons/Mjolnir.h"
+#include "player/weapons/PhotonGun.h"
 #include "player/weapons/RangeWeapon.h"
+#include "player/weapons/ShortGun.h"
+#include "player/weapons/Taser_Gun.h"
+#include "player/weapons/ThunderStaff.h"
+#include "player/weapons/ThunderSuriken.h"
+#include "player/weapons/Torch.h"
 #include "player/weapons/WeaponBullet.h"
 
 namespace gorvo {
@@ -20,6 +31,17 @@ const std::array kWeaponClasses{
     WeaponClassInfo{"RangeWeapon", B::Ranged, true, &AddWeapon<RangeWeapon>, {}},
     WeaponClassInfo{"GunWeapon", B::Ranged, true, &AddWeapon<GunWeapon>, {}},
     WeaponClassInfo{"BowWeapon", B::Ranged, true, &AddWeapon<BowWeapon>, {}},
+    WeaponClassInfo{"Acupuncture", B::Melee, false, &AddWeapon<Acupuncture>, {}},
+    WeaponClassInfo{"Torch", B::Melee, false, &AddWeapon<Torch>, {}},
+    WeaponClassInfo{"Mjolnir", B::Melee, false, &Mjolnir::Add, Mjolnir::kValues},
+    WeaponClassInfo{"FairyWand", B::Ranged, true, &AddWeapon<FairyWand>, {}},
+    WeaponClassInfo{"ThunderStaff", B::Ranged, false, &ThunderStaff::Add, ThunderStaff::kValues},
+    WeaponClassInfo{"ThunderSuriken", B::Ranged, true, &ThunderSuriken::Add, ThunderSuriken::kValues},
+    WeaponClassInfo{"FlameThrower", B::Ranged, true, &AddWeapon<FlameThrower>, {}},
+    WeaponClassInfo{"ShortGun", B::Ranged, true, &AddWeapon<ShortGun>, {}},
+    WeaponClassInfo{"LazerGun", B::Ranged, false, &LazerGun::Add, LazerGun::kValues},
+    WeaponClassInfo{"PhotonGun", B::Ranged, false, &PhotonGun::Add, PhotonGun::kValues},
+    WeaponClassInfo{"Taser_Gun", B::Ranged, true, &Taser_Gun::Add, Taser_Gun::kValues},
 };
 
 const std::array kBulletClasses{
