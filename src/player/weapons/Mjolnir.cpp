@@ -1,6 +1,7 @@
 #include "player/weapons/Mjolnir.h"
 
 #include "combat/SpawnHelpers.h"
+#include "core/common/PrefabRegistry.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +24,7 @@ constexpr float kCallRangeFactor = 2.0f;
 
 Weapon* Mjolnir::Add(engine::GameObject& root, const WeaponDataConfig& config) {
   auto* weapon = root.AddComponent<Mjolnir>();
-  weapon->fxLightning = WeaponTemplateAt(TextOf(config.values, "fxLightning"), config.ID);
+  weapon->fxLightning = PrefabRegistry::CopyFor(TextOf(config.values, "fxLightning"), config.ID);
   return weapon;
 }
 

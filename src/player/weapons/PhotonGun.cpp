@@ -2,6 +2,7 @@
 
 #include "combat/SpawnHelpers.h"
 #include "core/common/Constant.h"
+#include "core/common/PrefabRegistry.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +14,7 @@ namespace gorvo {
 
 Weapon* PhotonGun::Add(engine::GameObject& root, const WeaponDataConfig& config) {
   auto* weapon = root.AddComponent<PhotonGun>();
-  weapon->btPref = WeaponTemplateAt(TextOf(config.values, "btPref"), config.ID);
+  weapon->btPref = PrefabRegistry::CopyFor(TextOf(config.values, "btPref"), config.ID);
   weapon->bulletSpeed = NumberOr(config.values, "bulletSpeed", weapon->bulletSpeed);
   return weapon;
 }

@@ -1,5 +1,6 @@
 #include "player/weapons/Taser_Gun.h"
 
+#include "core/common/PrefabRegistry.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
@@ -11,7 +12,7 @@ namespace gorvo {
 
 Weapon* Taser_Gun::Add(engine::GameObject& root, const WeaponDataConfig& config) {
   auto* weapon = root.AddComponent<Taser_Gun>();
-  weapon->lightningPrf = WeaponTemplateAt(TextOf(config.values, "lightningPrf"), config.ID);
+  weapon->lightningPrf = PrefabRegistry::CopyFor(TextOf(config.values, "lightningPrf"), config.ID);
   return weapon;
 }
 

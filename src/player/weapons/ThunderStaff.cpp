@@ -1,5 +1,6 @@
 #include "player/weapons/ThunderStaff.h"
 
+#include "core/common/PrefabRegistry.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
@@ -10,7 +11,7 @@ namespace gorvo {
 
 Weapon* ThunderStaff::Add(engine::GameObject& root, const WeaponDataConfig& config) {
   auto* weapon = root.AddComponent<ThunderStaff>();
-  weapon->lightningPrf = WeaponTemplateAt(TextOf(config.values, "lightningPrf"), config.ID);
+  weapon->lightningPrf = PrefabRegistry::CopyFor(TextOf(config.values, "lightningPrf"), config.ID);
   return weapon;
 }
 

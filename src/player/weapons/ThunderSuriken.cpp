@@ -1,6 +1,7 @@
 #include "player/weapons/ThunderSuriken.h"
 
 #include "combat/SpawnHelpers.h"
+#include "core/common/PrefabRegistry.h"
 #include "enemies/Enemy.h"
 #include "pickups/AnimationEffect.h"
 #include "player/weapons/StrikeHelpers.h"
@@ -11,7 +12,7 @@ namespace gorvo {
 Weapon* ThunderSuriken::Add(engine::GameObject& root, const WeaponDataConfig& config) {
   auto* weapon = root.AddComponent<ThunderSuriken>();
   weapon->delayStrike = NumberOr(config.values, "delayStrike", weapon->delayStrike);
-  weapon->fxStrike = WeaponTemplateAt(TextOf(config.values, "fxStrike"), config.ID);
+  weapon->fxStrike = PrefabRegistry::CopyFor(TextOf(config.values, "fxStrike"), config.ID);
   weapon->scaleFx = NumberOr(config.values, "scaleFx", weapon->scaleFx);
   weapon->sfxStrike = WeaponClipAt(TextOf(config.values, "sfxStrike"));
   return weapon;
