@@ -121,7 +121,7 @@ BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
         AddBuilding(scene, "Barrier", EBuildingType::Barrier, at, "barrier", kBarrierSize));
 
   battle.player = BuildHero(scene, layout.playerStart);
-  WeaponRig::Build(*battle.player);
+  battle.weapons = WeaponRig::Build(*battle.player);
   battle.canvas = scene.CreateObject("BattleCanvas")->AddComponent<engine::Canvas>();
   battle.canvas->SetMatchWidthOrHeight(0.5f);
   battle.joystick = BuildJoyStick(scene, battle.canvas->transform());

@@ -30,6 +30,7 @@ class MapController;
 class ObjectPooler;
 class Player;
 class TimerSystem;
+class WeaponHolder;
 
 struct BattleScene {
   DataManager* data = nullptr;
@@ -40,6 +41,7 @@ struct BattleScene {
   EnemySpawner* spawner = nullptr;
   BuildingManager* buildings = nullptr;
   Player* player = nullptr;
+  WeaponHolder* weapons = nullptr;  // the hero's six arms
   MapController* map = nullptr;
   EnemyWarning* warning = nullptr;
   engine::Camera* camera = nullptr;

@@ -8,6 +8,7 @@
 #include "core/GamePlayManager.h"
 #include "core/TimerSystem.h"
 #include "core/common/PrefabRegistry.h"
+#include "data/DataManager.h"
 #include "defences/BuildingManager.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyZoneDamage.h"
@@ -16,6 +17,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
+#include "player/weapons/WeaponArm.h"
+#include "player/weapons/WeaponHolder.h"
 #include "spawning/EnemySpawner.h"
 
 namespace gorvo {
@@ -72,7 +75,24 @@ void ScenarioDirector::StartDay() {
     }
   battle_.game->StartGame();
   if (!scenario_.runDay) battle_.spawner->spawnDispose.Dispose();
+  ArmTheHero();
   staged_ = true;
+}
+
+// The hands hold the ranks the scenario names instead of what the run's upgrades earned.
+void ScenarioDirector::ArmTheHero() {
+  const std::vector<int>& ranks = scenario_.player.weapons;
+  if (ranks.empty() || !battle_.weapons) return;
+  const DataWeapon& table = battle_.data->dataWeapon;
+  for (std::size_t hand = 0; hand < battle_.weapons->lstArm.size(); ++hand) {
+    WeaponArm* arm = battle_.weapons->lstArm[hand].Get();
+    if (!arm) continue;
+    const WeaponDataConfig* config = hand < ranks.size() ? table.GetDataConfig(ranks[hand]) : nullptr;
+    if (config)
+      arm->SetWeapon(*config);
+    else
+      arm->ClearWeapon();
+  }
 }
 
 void ScenarioDirector::Bring(std::size_t index) {

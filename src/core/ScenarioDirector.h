@@ -38,6 +38,7 @@ class ScenarioDirector : public engine::Component {
 
   engine::Routine Stage();
   void StartDay();
+  void ArmTheHero();
   void Bring(std::size_t entry);
   void StartZone(std::size_t zone);
   void CastZone(std::size_t zone);
