@@ -39,14 +39,21 @@ const WeaponDataConfig* DataWeapon::GetDataConfig(int rank) const {
 }
 
 // Found by the reader through argument-dependent lookup.
-void ReadJson(JsonReader& r, WeaponValue& v) {
-  if (r.node().is_number()) {
-    float number = 0.0f;
-    if (r.Read(number, engine::Between(-kMaxValue, kMaxValue))) v.number = number;
-    return;
+void ReadJson(JsonReader& r, WeaponValues& values) {
+  for (const auto& [key, member] : r.node().items()) {
+    WeaponValue v;
+    if (member.is_number()) {
+      float number = 0.0f;
+      if (r.Field(key, number, engine::Between(-kMaxValue, kMaxValue))) v.number = number;
+    } else if (member.is_string()) {
+      if (r.Field(key, v.text) && v.text.empty()) r.ExpectedAt(key, "a name, not empty");
+    } else {
+      r.ExpectedAt(key, "a number or a name");
+      r.Has(key);  // reported once, not again as unknown
+      continue;
+    }
+    values[key] = std::move(v);
   }
-  if (r.node().is_string() && r.Read(v.text) && !v.text.empty()) return;
-  r.Expected("a number, or a name that is not empty");
 }
 
 void ReadJson(JsonReader& r, WeaponBulletDef& b) {

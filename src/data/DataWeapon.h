@@ -33,7 +33,8 @@ struct WeaponValue {
   std::optional<float> number;
   std::string text;
 };
-using WeaponValues = std::map<std::string, WeaponValue>;
+// A class's own values by key, read from a JSON object whose members are numbers or names.
+struct WeaponValues : std::map<std::string, WeaponValue> {};
 
 // The number under `key`, or `fallback` when the key is absent or holds a name.
 float NumberOr(const WeaponValues& values, std::string_view key, float fallback);

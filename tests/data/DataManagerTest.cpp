@@ -93,7 +93,11 @@ TEST(DataManager, LoadPublishesTheTablesAndTheWeaponRankCount) {
   bad.Edit("waves.json", [](Json& j) {
     for (int day = 21; day <= 30; ++day) j["dicWaveConfig"].erase(std::to_string(day));
   });
-  bad.Edit("weapons.json", [](Json& j) { j["dicWeapon"]["6"] = {{"WeaponName", "Railgun"}}; });
+  bad.Edit("weapons.json", [](Json& j) {
+    Json extra = j["dicWeapon"]["1"];
+    extra["ID"] = "railgun";
+    j["dicWeapon"][std::to_string(j["dicWeapon"].size() + 1)] = extra;
+  });
   bad.Edit("shop.json", [](Json& j) { j["dicConfig"]["Power_Upgrade"]["itemCost"] = {1, 2}; });
   const size_t days = data->dataWave.dicWaveConfig.size();
   const int ranks = data->dataWeapon.Count();
