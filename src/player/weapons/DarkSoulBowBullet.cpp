@@ -14,10 +14,8 @@ void DarkSoulBowBullet::ShotBullet() {
   if (const RangeWeapon* weapon = parentWeapon.Get(); weapon && weapon->EffectHit() > 0)
     disposable.After(weapon->EffectHit(), [this] { Despawn(); });
   const engine::Vec3 from = transform().position();
-  for (engine::Vec3& point : waypoints_)
-    point = from + engine::Vec3(InsideUnitCircle(scene().random()) * maxDistance);
-  tweens
-      .Path(*gameObject(), waypoints_, BulletSpeed(), engine::PathType::CatmullRom, true, kSamplesPerSegment)
+  for (engine::Vec3& point : waypoints_) point = from + engine::Vec3(InsideUnitCircle(scene().random()) * maxDistance);
+  tweens.Path(*gameObject(), waypoints_, BulletSpeed(), engine::PathType::CatmullRom, true, kSamplesPerSegment)
       .SetSpeedBased()
       .SetEase(engine::Ease::Linear)
       .OnComplete([this] { Despawn(); });

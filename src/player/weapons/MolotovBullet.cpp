@@ -25,7 +25,8 @@ WeaponBullet* MolotovBullet::Add(engine::GameObject& root, const WeaponBulletDef
 void MolotovBullet::OnSpawn() {
   // The template's "icon" exists only once the whole tree is built.
   if (!icon)
-    if (engine::Transform* child = transform().Find("icon")) icon = child->gameObject().GetComponent<engine::SpriteRenderer>();
+    if (engine::Transform* child = transform().Find("icon"))
+      icon = child->gameObject().GetComponent<engine::SpriteRenderer>();
 }
 
 float MolotovBullet::FxScale() const {
@@ -66,7 +67,9 @@ void MolotovBullet::StartBurn() {
   if (seconds > 0) {
     CastDamage();
     // The last tick comes a second before the fire goes out, never at the same moment.
-    if (seconds > 1) disposable.Every(kBurnInterval, [this] { CastDamage(); }, engine::TimeKind::Scaled, seconds - 1);
+    if (seconds > 1)
+      disposable.Every(
+          kBurnInterval, [this] { CastDamage(); }, engine::TimeKind::Scaled, seconds - 1);
   }
   disposable.After(seconds, [this] { TimeOut(); });
 }

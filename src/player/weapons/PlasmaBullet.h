@@ -24,8 +24,8 @@ class PlasmaBullet : public WeaponBullet {
   };
   static WeaponBullet* Add(engine::GameObject& root, const WeaponBulletDef& def);
 
-  engine::Prefab lightningPrf;  // a LightningTrail template
-  float interval = 0.1f;        // seconds between zaps
+  engine::Prefab lightningPrf;                        // a LightningTrail template
+  float interval = 0.1f;                              // seconds between zaps
   std::vector<engine::Ref<LightningTrail>> lstLight;  // the lines still showing
 
   void ShotBullet() override;

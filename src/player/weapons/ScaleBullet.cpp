@@ -10,7 +10,8 @@ WeaponBullet* ScaleBullet::Add(engine::GameObject& root, const WeaponBulletDef& 
   auto* bullet = root.AddComponent<ScaleBullet>();
   bullet->startScale = NumberOr(def.values, "startScale", bullet->startScale);
   bullet->endScale = NumberOr(def.values, "endScale", bullet->endScale);
-  bullet->scaleCurve = engine::EnumFromName<engine::Ease>(TextOf(def.values, "scaleCurve")).value_or(bullet->scaleCurve);
+  bullet->scaleCurve =
+      engine::EnumFromName<engine::Ease>(TextOf(def.values, "scaleCurve")).value_or(bullet->scaleCurve);
   return bullet;
 }
 

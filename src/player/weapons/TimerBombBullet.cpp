@@ -26,7 +26,8 @@ WeaponBullet* TimerBombBullet::Add(engine::GameObject& root, const WeaponBulletD
 void TimerBombBullet::OnSpawn() {
   // The template's "icon" exists only once the whole tree is built.
   if (!icon)
-    if (engine::Transform* child = transform().Find("icon")) icon = child->gameObject().GetComponent<engine::SpriteRenderer>();
+    if (engine::Transform* child = transform().Find("icon"))
+      icon = child->gameObject().GetComponent<engine::SpriteRenderer>();
 }
 
 void TimerBombBullet::InitBullet(TimerBomb* weapon, bool /*crit*/) {
