@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/base/SceneContext.h"
 
 namespace gorvo {
@@ -27,6 +28,13 @@ const engine::Prefab* PrefabRegistry::Find(std::string_view path) {
   auto& templates = CurrentTemplates();
   auto it = templates.find(path);
   return it == templates.end() ? nullptr : &it->second;
+}
+
+engine::Prefab PrefabRegistry::CopyFor(std::string_view path, std::string_view user) {
+  if (path.empty()) return {};
+  const engine::Prefab* found = Find(path);
+  if (!found) engine::Log::Error("template '{}': no template '{}' registered; built without it", user, path);
+  return found ? *found : engine::Prefab{};
 }
 
 void PrefabRegistry::Clear() { CurrentTemplates().clear(); }

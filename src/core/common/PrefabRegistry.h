@@ -20,6 +20,9 @@ class PrefabRegistry {
   // Null when nothing is registered under `path`. The pointer stays valid until Clear or the
   // end of the scene.
   static const engine::Prefab* Find(std::string_view path);
+  // A copy of the template under `path` for a template builder: none for an empty path, and
+  // none, logged as missing for `user` (which is built without it), when nothing is registered.
+  static engine::Prefab CopyFor(std::string_view path, std::string_view user);
   static void Clear();
 };
 

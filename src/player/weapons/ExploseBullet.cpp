@@ -1,6 +1,7 @@
 #include "player/weapons/ExploseBullet.h"
 
 #include "combat/SpawnHelpers.h"
+#include "core/common/PrefabRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "pickups/AnimationEffect.h"
@@ -17,7 +18,7 @@ WeaponBullet* ExploseBullet::Add(engine::GameObject& root, const WeaponBulletDef
 }
 
 void ExploseBullet::ReadExploseValues(const WeaponBulletDef& def) {
-  hitFx = WeaponTemplateAt(TextOf(def.values, "hitFx"), def.bulletClass);
+  hitFx = PrefabRegistry::CopyFor(TextOf(def.values, "hitFx"), def.bulletClass);
   fxScale = NumberOr(def.values, "fxScale", fxScale);
   hitSfx = WeaponClipAt(TextOf(def.values, "hitSfx"));
 }

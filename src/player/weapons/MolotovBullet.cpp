@@ -2,23 +2,23 @@
 
 #include "combat/DamageCast.h"
 #include "combat/SpawnHelpers.h"
+#include "core/common/PrefabRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Ease.h"
 #include "pickups/AnimationEffect.h"
 #include "player/weapons/RangeWeapon.h"
-#include "player/weapons/WeaponTemplates.h"
 
 namespace gorvo {
 
 WeaponBullet* MolotovBullet::Add(engine::GameObject& root, const WeaponBulletDef& def) {
   auto* bullet = root.AddComponent<MolotovBullet>();
   bullet->rotateAngle = NumberOr(def.values, "rotateAngle", bullet->rotateAngle);
-  bullet->exploseFx = WeaponTemplateAt(TextOf(def.values, "exploseFx"), def.bulletClass);
-  bullet->fireFx = WeaponTemplateAt(TextOf(def.values, "fireFx"), def.bulletClass);
-  bullet->fadeFx = WeaponTemplateAt(TextOf(def.values, "fadeFx"), def.bulletClass);
-  bullet->groundFx = WeaponTemplateAt(TextOf(def.values, "groundFx"), def.bulletClass);
+  bullet->exploseFx = PrefabRegistry::CopyFor(TextOf(def.values, "exploseFx"), def.bulletClass);
+  bullet->fireFx = PrefabRegistry::CopyFor(TextOf(def.values, "fireFx"), def.bulletClass);
+  bullet->fadeFx = PrefabRegistry::CopyFor(TextOf(def.values, "fadeFx"), def.bulletClass);
+  bullet->groundFx = PrefabRegistry::CopyFor(TextOf(def.values, "groundFx"), def.bulletClass);
   return bullet;
 }
 

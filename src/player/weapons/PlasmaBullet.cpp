@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "combat/SpawnHelpers.h"
+#include "core/common/PrefabRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "pickups/LightningTrail.h"
 #include "player/weapons/RangeWeapon.h"
 #include "player/weapons/WeaponHelpers.h"
-#include "player/weapons/WeaponTemplates.h"
 
 namespace gorvo {
 namespace {
@@ -21,7 +21,7 @@ constexpr size_t kLinesReserved = 32;
 
 WeaponBullet* PlasmaBullet::Add(engine::GameObject& root, const WeaponBulletDef& def) {
   auto* bullet = root.AddComponent<PlasmaBullet>();
-  bullet->lightningPrf = WeaponTemplateAt(TextOf(def.values, "lightningPrf"), def.bulletClass);
+  bullet->lightningPrf = PrefabRegistry::CopyFor(TextOf(def.values, "lightningPrf"), def.bulletClass);
   bullet->interval = NumberOr(def.values, "interval", bullet->interval);
   return bullet;
 }
