@@ -137,6 +137,8 @@ void MeleWeapon::OnHit(Enemy* e) {
   if (e) Helper::PlayFxBlood(e->transform().position(), 1.0f);
 }
 
+WeaponHurtBox* MeleWeapon::AddHurtBox(engine::GameObject& blade) { return blade.AddComponent<WeaponHurtBox>(); }
+
 float MeleWeapon::GetWeaponLenght() {
   if (const engine::GameObject* tip = weaponEnd.Get())
     weaponLenght = engine::Vec2::Distance(transform().position().xy(), tip->transform().position().xy());

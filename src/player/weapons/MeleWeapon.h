@@ -41,6 +41,8 @@ class MeleWeapon : public Weapon {
 
   // The distance from the grip to the tip.
   float GetWeaponLenght();
+  // The template builder asks for the blade's hurt box: a plain one here.
+  virtual WeaponHurtBox* AddHurtBox(engine::GameObject& blade);
 
  protected:
   // From the arm's pivot (the centre of the ring) to the target.

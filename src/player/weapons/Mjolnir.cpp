@@ -8,8 +8,8 @@
 #include "engine/tween/Ease.h"
 #include "pickups/AnimationEffect.h"
 #include "player/Player.h"
-#include "player/weapons/StrikeHelpers.h"
 #include "player/weapons/WeaponArm.h"
+#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/WeaponTemplates.h"
 #include "presentation/SoundManager.h"
 
@@ -67,7 +67,7 @@ void Mjolnir::HoldRaised() {
 void Mjolnir::CallLightning() {
   const Player* player = Player::Instance();
   const engine::Vec3 around = player ? player->transform().position() : transform().position();
-  const int n = EnemyCollidersAround(scene(), around.xy(), kCallRangeFactor * UnitRange(), found_);
+  const int n = EnemyCollidersIn(scene(), around.xy(), kCallRangeFactor * UnitRange(), found_);
   struck_.clear();
   nextStrike_ = 0;
   if (n == 0) return;
@@ -78,7 +78,7 @@ void Mjolnir::CallLightning() {
 void Mjolnir::Strike() {
   if (nextStrike_ >= struck_.size()) return;
   engine::GameObject* o = struck_[nextStrike_++].Get();
-  if (const SoundManager* sound = SoundManager::Instance()) PlayWeaponSfx(sound->lightningStrikeSfx);
+  if (const SoundManager* sound = SoundManager::Instance()) PlayClip(sound->lightningStrikeSfx);
   if (!o) return;
   if (fxLightning) Helper::SpawnEffect(fxLightning, o->transform().position(), nullptr, 1.0f);
   Enemy* e = EnemyOf(o);

@@ -4,7 +4,7 @@
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
-#include "player/weapons/StrikeHelpers.h"
+#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/WeaponTemplates.h"
 #include "presentation/SoundManager.h"
 
@@ -21,10 +21,10 @@ void Taser_Gun::OnHit(Enemy* e) {
   if (!e) return;
   const float slow = static_cast<float>(EffectHit());
   e->AddSlowHit(slow);
-  if (const SoundManager* sound = SoundManager::Instance()) PlayWeaponSfx(sound->lightningZapSfx);
+  if (const SoundManager* sound = SoundManager::Instance()) PlayClip(sound->lightningZapSfx);
 
   const engine::Vec3 from = e->transform().position();
-  EnemyCollidersAround(scene(), from.xy(), UnitRange() * kChainRangeShare, chain_);
+  EnemyCollidersIn(scene(), from.xy(), UnitRange() * kChainRangeShare, chain_);
   for (engine::Collider2D* c : chain_) {
     if (c->gameObject() == e->gameObject()) continue;
     if (Enemy* other = EnemyOf(c->gameObject())) {

@@ -4,7 +4,7 @@
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
-#include "player/weapons/StrikeHelpers.h"
+#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/WeaponTemplates.h"
 
 namespace gorvo {
@@ -24,7 +24,7 @@ void ThunderStaff::Shot() {
   if (Enemy* e = EnemyOf(struck)) OnHit(e);
   DrawLightning(lightningPrf, from, from, at);
 
-  EnemyCollidersAround(scene(), at.xy(), UnitRange() * kChainRangeShare, chain_);
+  EnemyCollidersIn(scene(), at.xy(), UnitRange() * kChainRangeShare, chain_);
   for (engine::Collider2D* c : chain_) {
     if (c->gameObject() == struck) continue;
     if (Enemy* other = EnemyOf(c->gameObject())) OnHit(other);

@@ -4,7 +4,7 @@
 #include "core/common/PrefabRegistry.h"
 #include "enemies/Enemy.h"
 #include "pickups/AnimationEffect.h"
-#include "player/weapons/StrikeHelpers.h"
+#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/WeaponTemplates.h"
 
 namespace gorvo {
@@ -39,7 +39,7 @@ void ThunderSuriken::Strike(size_t slot) {
   const float damage = crit ? Damage() / 2.0f : Damage();
   e->TakeDamage(damage, pushBackBase, nullptr, false, false);
   if (fxStrike) Helper::SpawnEffect(fxStrike, e->transform().position(), nullptr, scaleFx);
-  PlayWeaponSfx(sfxStrike);
+  PlayClip(sfxStrike);
 }
 
 void ThunderSuriken::Forget(Enemy* dead) {

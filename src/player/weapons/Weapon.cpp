@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
 #include "player/weapons/WeaponArm.h"
+#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/WeaponRange.h"
 #include "util/Helper.h"
 
@@ -24,11 +25,7 @@ float Weapon::Damage() const {
   return crit ? value * 2.0f : value;
 }
 
-float Weapon::UnitRange() const {
-  const Player* player = Player::Instance();
-  const float ratio = player && player->rangeRatio > 0.0f ? player->rangeRatio : 100.0f;
-  return AttackRange() / ratio;
-}
+float Weapon::UnitRange() const { return ToWorldUnits(AttackRange()); }
 
 void Weapon::InitWeapon(const WeaponDataConfig& config, WeaponArm& arm) {
   currentArm = &arm;
@@ -42,6 +39,7 @@ void Weapon::InitWeapon(const WeaponDataConfig& config, WeaponArm& arm) {
   bulletNumbBase = config.bulletNumb;
   piecrcingBase = config.piecrcing;
   effectHitBase = config.effectHit;
+  burnShare = config.burnShare;
 
   engine::Transform& self = transform();
   self.SetParent(arm.HandSlot ? &arm.HandSlot->transform() : &arm.transform(), false);

@@ -34,6 +34,7 @@ class Weapon : public engine::Component {
   float damageBase = 0.0f, attackSpeedBase = 1.0f, rangeBase = 0.0f, critBase = 0.0f, pushBackBase = 0.0f,
         noiseAngle = 0.0f;
   int bulletNumbBase = 1, piecrcingBase = 0, effectHitBase = 0;
+  float burnShare = 0.0f;  // burning ground's damage per second as a share of Damage
 
   bool attackCooling = false;
   engine::Ref<engine::GameObject> target;  // the enemy of the current attack

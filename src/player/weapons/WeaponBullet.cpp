@@ -18,11 +18,17 @@ constexpr float kSpinDegrees = 7200.0f;
 
 void WeaponBullet::InitBullet(RangeWeapon* weapon, bool /*crit*/) {
   parentWeapon = weapon;
-  if (weapon) {
-    bulletSpeed = weapon->bulletSpeed;
-    maxDistance = weapon->UnitRange() * 1.5f;
-    piercingCount = weapon->Piercing();
-  }
+  if (weapon) TakeFlightOf(*weapon, weapon->bulletSpeed);
+  GoLive();
+}
+
+void WeaponBullet::TakeFlightOf(const Weapon& weapon, float speed) {
+  bulletSpeed = speed;
+  maxDistance = weapon.UnitRange() * 1.5f;
+  piercingCount = weapon.Piercing();
+}
+
+void WeaponBullet::GoLive() {
   IsInitilize = true;
   if (engine::TrailRenderer* t = trail.Get()) t->Clear();
   if (visualFx) currentFx = Helper::SpawnEffect(visualFx, transform().position(), &transform(), 1.0f);
@@ -47,9 +53,13 @@ void WeaponBullet::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void WeaponBullet::Hit(Enemy* e) {
-  if (RangeWeapon* weapon = parentWeapon.Get()) weapon->OnHit(e);
+  ReportHit(e);
   if (!piercingAll && piercingCount <= 0) Despawn();
   piercingCount -= 1;
+}
+
+void WeaponBullet::ReportHit(Enemy* e) {
+  if (RangeWeapon* weapon = parentWeapon.Get()) weapon->OnHit(e);
 }
 
 void WeaponBullet::OnMaxDistance() { Despawn(); }

@@ -14,6 +14,7 @@ namespace gorvo {
 class AnimationEffect;
 class Enemy;
 class RangeWeapon;
+class Weapon;
 
 // A weapon's projectile: it carries no damage of its own, flies, and reports each enemy its
 // trigger meets to the weapon that fired it. The base flies straight along its x axis for
@@ -42,6 +43,14 @@ class WeaponBullet : public PoolingObject {
   virtual void ShotBullet();
   virtual void OnMaxDistance();
   void Despawn() override;
+
+ protected:
+  // Speed, 1.5 x the weapon's range and its piercing, for the projectiles of any weapon.
+  void TakeFlightOf(const Weapon& weapon, float speed);
+  // Live: the trail cleared, the visual effect attached, then ShotBullet.
+  void GoLive();
+  // Who learns of a hit: the weapon that fired (RangeWeapon::OnHit applies its damage).
+  virtual void ReportHit(Enemy* e);
 };
 
 }  // namespace gorvo

@@ -41,7 +41,7 @@ void BuildBlade(Scene& scene, GameObject& root, MeleWeapon& weapon, const Weapon
   const engine::Vec2 size{c.weaponLenght, std::max(c.sprite.size.y, kMinBladeWidth)};
   auto* collider = blade->AddComponent<engine::BoxCollider2D>(size, engine::Vec2{c.weaponLenght * 0.5f, 0.0f}, true);
   collider->SetEnabled(false);
-  auto* box = blade->AddComponent<WeaponHurtBox>();
+  WeaponHurtBox* box = weapon.AddHurtBox(*blade);
   box->weaponCollider = collider;
   weapon.weaponHurtBox = box;
 

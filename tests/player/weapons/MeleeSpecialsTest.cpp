@@ -8,7 +8,7 @@
 #include "player/weapons/Acupuncture.h"
 #include "player/weapons/Mjolnir.h"
 #include "player/weapons/SpecialWeaponScene.h"
-#include "player/weapons/StrikeHelpers.h"
+#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/Torch.h"
 #include "player/weapons/WeaponHurtBox.h"
 
