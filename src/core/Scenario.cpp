@@ -72,6 +72,22 @@ void CheckAgainstAssets(const Scenario& s, const std::string& file, const Battle
       errors.Expected(file, JsonPointer("", {"player", "weapons", std::to_string(i)}),
                       fmt::format("a rank of {} (1 to {}) or 0 for an empty hand", DataWeapon::kFile, ranks));
   if (s.camera.fixed && !layout.mapBox.Contains(s.camera.center)) errors.Expected(file, "/camera/center", inMap);
+  if (s.traps > static_cast<int>(layout.lstTrap.size()))
+    errors.Expected(file, "/traps",
+                    fmt::format("at most the {} traps of {}", layout.lstTrap.size(), BattlefieldLayout::kFile));
+  std::vector<bool> slotTaken(layout.lstTowerSlot.size() + 1, false);
+  for (size_t i = 0; i < s.towers.size(); ++i) {
+    const ScenarioTower& t = s.towers[i];
+    const auto at = [i](std::string_view key) { return JsonPointer("", {"towers", std::to_string(i), key}); };
+    if (t.slot > static_cast<int>(layout.lstTowerSlot.size()))
+      errors.Expected(file, at("slot"),
+                      fmt::format("a tower slot of {} (1 to {})", BattlefieldLayout::kFile, layout.lstTowerSlot.size()));
+    else if (slotTaken[static_cast<size_t>(t.slot)])
+      errors.Expected(file, at("slot"), "a slot no other tower of the scenario stands on");
+    else
+      slotTaken[static_cast<size_t>(t.slot)] = true;
+    if (t.type == ETowerType::None) errors.Expected(file, at("type"), "a tower type, not None");
+  }
   if (s.barriers > static_cast<int>(layout.lstBarrier.size()))
     errors.Expected(file, "/barriers",
                     fmt::format("at most the {} barriers of {}", layout.lstBarrier.size(), BattlefieldLayout::kFile));
@@ -93,6 +109,12 @@ void ReadJson(JsonReader& r, ScenarioPlayer& player) {
   ReadPoint(r, "at", player.at);
   if (r.Field("weapons", player.weapons, engine::Between(0, range::kMaxCount)) && player.weapons.size() > kHands)
     r.ExpectedAt("weapons", fmt::format("at most {} ranks, one per hand", kHands));
+}
+
+void ReadJson(JsonReader& r, ScenarioTower& t) {
+  r.Required("slot", t.slot, engine::Between(1, range::kMaxCount));
+  r.Required("type", t.type);
+  r.Field("level", t.level, engine::Between(1, 100));
 }
 
 void ReadJson(JsonReader& r, ScenarioCamera& camera) {
@@ -122,6 +144,8 @@ void ReadJson(JsonReader& r, Scenario& s) {
   r.Field("zones", s.zones);
   r.Field("player", s.player);
   r.Field("barriers", s.barriers, engine::Between(0, range::kMaxCount));
+  r.Field("traps", s.traps, engine::Between(0, range::kMaxCount));
+  r.Field("towers", s.towers);
   r.Field("camera", s.camera);
 }
 

@@ -12,13 +12,15 @@
 //                 "after": 2.5, "dieAfter": 4}],                   // 2.5 s in; each dies 4 s after it came
 //    "zones": [{"template": "ZoneCircle", "caster": 1, "at": [0, -6], // the Brute casts a telegraphed
 //               "after": 1, "delay": 1.5, "damage": 10, "every": 3}], // strike there, every 3 s
-//    "player": {"at": [0, 2], "weapons": [21, 19, 17, 0, 9, 1]}, "barriers": 1, "camera": {"center": [0, 0], "camSize": 12}}
+//    "player": {"at": [0, 2], "weapons": [21, 19, 17, 0, 9, 1]}, "barriers": 1, "traps": 2,
+//    "towers": [{"slot": 1, "type": "Gun_Tower", "level": 2}], "camera": {"center": [0, 0], "camSize": 12}}
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/common/ETowerType.h"
 #include "engine/base/Vector.h"
 #include "engine/data/Result.h"
 
@@ -59,6 +61,13 @@ struct ScenarioPlayer {
   std::vector<int> weapons;  // the rank each hand holds, in hand order (at most six; 0 leaves one empty)
 };
 
+// A tower standing on a slot of the line, as the run record would place it.
+struct ScenarioTower {
+  int slot = 1;                          // 1 ... the layout's tower slots, each used once
+  ETowerType type = ETowerType::None;    // never None
+  int level = 1;                         // the run's owned level of the type, in [1, 100]
+};
+
 struct ScenarioCamera {
   bool fixed = false;    // "camera" was given: the camera stays put instead of following the player
   engine::Vec2 center;   // inside the map
@@ -76,6 +85,8 @@ struct Scenario {
   std::vector<ScenarioZone> zones;
   ScenarioPlayer player;
   int barriers = -1;  // barriers standing, at most the layout's; -1: every one
+  int traps = 0;      // traps unlocked (the first ones of the layout), at most the layout's
+  std::vector<ScenarioTower> towers;
   ScenarioCamera camera;
 };
 

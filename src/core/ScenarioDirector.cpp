@@ -68,6 +68,11 @@ void ScenarioDirector::StartDay() {
                             ? barriers.size()
                             : std::min(barriers.size(), static_cast<std::size_t>(scenario_.barriers));
   for (std::size_t i = 0; i < standing; ++i) run.OnBuyItem(EShopEndWaveItemType::Unlock_Barrier);
+  for (int i = 0; i < scenario_.traps; ++i) run.OnBuyItem(EShopEndWaveItemType::Unlock_Trap);
+  for (const ScenarioTower& tower : scenario_.towers) {
+    run.IngameData()->dicOwnedTower[tower.type] = tower.level;
+    run.IngameData()->SetTower(tower.type, tower.slot);
+  }
   for (std::size_t i = standing; i < barriers.size(); ++i)
     if (Building* barrier = barriers[i].Get()) {
       barrier->isAlive = false;

@@ -18,13 +18,15 @@
 namespace gorvo {
 namespace {
 
-// Day 5 with one barrier: a Walker at once, three Runners at 2 s that die a second later, and a
+// Day 5 with one barrier, two traps and an ice tower: a Walker at once, three Runners at 2 s that die a second later, and a
 // zone the Walker casts at 0.5 s with a second of telegraph.
 Scenario Staged() {
   Scenario s;
   s.name = "staged";
   s.day = 5;
   s.barriers = 1;
+  s.traps = 2;
+  s.towers = {{.slot = 3, .type = ETowerType::Ice_Tower, .level = 2}};
   s.enemies = {{.kind = "Runner", .placed = true, .at = {-2, 6}, .count = 3, .after = 2, .dieAfter = 1},
                {.kind = "Walker", .placed = true, .at = {0, 5}}};
   s.zones = {{.templateKey = "ZoneCircle", .caster = 1, .at = {0, -6}, .after = 0.5f, .delay = 1}};
@@ -70,6 +72,10 @@ TEST_F(ScenarioDirectorTest, OpensTheDayWithItsBarriersThenBringsEachEntryAtItsT
   EXPECT_TRUE(barriers[0]->isAlive);
   EXPECT_FALSE(barriers[1]->gameObject()->activeSelf()) << "only the bought barrier stands";
   EXPECT_FALSE(barriers[2]->isAlive);
+  const IngameData& record = *battle.run->IngameData();
+  EXPECT_EQ(record.Bought(EShopEndWaveItemType::Unlock_Trap), 2);
+  EXPECT_EQ(record.dicUsedTower.at(3), ETowerType::Ice_Tower);
+  EXPECT_EQ(record.dicOwnedTower.at(ETowerType::Ice_Tower), 2);
   EXPECT_EQ(battle.spawner->CurrentEnemy(), 1) << "the Walker at once; the Runners come later";
   EXPECT_EQ(battle.spawner->listActiveEnemy[0]->poolingKey, "Walker");
 
