@@ -10,6 +10,7 @@
 #include "core/common/ActiveScene.h"
 #include "core/common/PrefabRegistry.h"
 #include "data/AssetsCopy.h"
+#include "defences/Barrier.h"
 #include "defences/BuildingManager.h"
 #include "enemies/Enemy.h"
 #include "engine/scene/Scene.h"
