@@ -11,8 +11,7 @@
 
 namespace gorvo::engine {
 class GameObject;
-class SpriteRenderer;
-}  // namespace gorvo::engine
+}
 
 namespace gorvo {
 

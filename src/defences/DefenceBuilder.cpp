@@ -35,8 +35,10 @@ constexpr Vec2 kCapitalSize{3.4f, 3.0f};
 constexpr Vec2 kBarrierSize{3.0f, 1.4f};
 constexpr Vec2 kRubbleSize{3.0f, 0.9f};
 constexpr float kBodyShare = 0.8f;
-// The HP bar floats this far above the art, its text on its right half.
+// A barrier's HP bar floats this far above its art; the Capital's lies this far below its foot,
+// clear of the barrier standing on the Capital's top.
 constexpr float kBarGap = 0.25f;
+constexpr float kCapitalBarDrop = 0.6f;
 constexpr Vec2 kBarSize{1.5f, 0.2f};
 constexpr float kBarTextSize = 0.3f;
 constexpr float kBarTextOutline = 0.05f;
@@ -52,9 +54,9 @@ engine::SpriteRenderer* AddSprite(GameObject& o, std::string_view sprite, Vec2 s
 }
 
 // The bar over a building's art: back, fill from the left end, and "current/maximum" over it.
-BuildingHPBar* AddHpBar(Scene& scene, GameObject& building, float artHeight) {
+BuildingHPBar* AddHpBar(Scene& scene, GameObject& building, float barY) {
   GameObject* holder = scene.CreateObject("HpBar", &building.transform());
-  holder->transform().SetLocalPosition(Vec2{0.0f, artHeight + kBarGap});
+  holder->transform().SetLocalPosition(Vec2{0.0f, barY});
   auto* hpBar = holder->AddComponent<BuildingHPBar>();
   GameObject* root = scene.CreateObject("bar", &holder->transform());
   AddSprite(*root, defence_art::kHpBarBack, kBarSize, {0.5f, 0.5f}, Constant::SORTING_LAYER_FxFlying, 0);
@@ -77,9 +79,11 @@ BuildingHPBar* AddHpBar(Scene& scene, GameObject& building, float artHeight) {
 }
 
 // A building standing on `at`: its collider on the Player layer, its icon (the art, resting
-// on the point) and its bar. The object is left active, so every part has woken.
+// on the point) and its bar at `barY` above the point. The object is left active, so every part
+// has woken.
 template <typename T>
-T* AddBuilding(Scene& scene, const char* name, Vec2 at, Vec2 size, std::string_view whole, std::string_view damaged) {
+T* AddBuilding(Scene& scene, const char* name, Vec2 at, Vec2 size, float barY, std::string_view whole,
+               std::string_view damaged) {
   GameObject* o = scene.CreateObject(name);
   o->transform().SetPosition(at);
   o->SetLayer(scene.physics().layers().NameToLayer(Constant::LAYER_Player));
@@ -90,13 +94,13 @@ T* AddBuilding(Scene& scene, const char* name, Vec2 at, Vec2 size, std::string_v
   building->icon = icon;
   building->wholeSprite = whole;
   building->damagedSprite = damaged;
-  building->hpBar = AddHpBar(scene, *o, size.y);
+  building->hpBar = AddHpBar(scene, *o, barY);
   return building;
 }
 
 Barrier* AddBarrier(Scene& scene, Vec2 at) {
-  auto* barrier =
-      AddBuilding<Barrier>(scene, "Barrier", at, kBarrierSize, defence_art::kBarrier, defence_art::kBarrierDamaged);
+  auto* barrier = AddBuilding<Barrier>(scene, "Barrier", at, kBarrierSize, kBarrierSize.y + kBarGap,
+                                       defence_art::kBarrier, defence_art::kBarrierDamaged);
   GameObject* rubble = scene.CreateObject("BarrierRubble");
   rubble->transform().SetPosition(at);
   AddSprite(*rubble, defence_art::kBarrierRubble, kRubbleSize, {0.5f, 0.0f}, Constant::SORTING_LAYER_OBSTACLE,
@@ -130,8 +134,8 @@ Trap* AddTrap(Scene& scene, Vec2 at, Vec2 box, const engine::Prefab& fxHit) {
 }  // namespace
 
 void BuildDefences(Scene& scene, BuildingManager& manager, const BattlefieldLayout& layout, const DataTower& table) {
-  manager.capital = AddBuilding<Capital>(scene, "Capital", layout.capital, kCapitalSize, defence_art::kCapital,
-                                         defence_art::kCapitalDamaged);
+  manager.capital = AddBuilding<Capital>(scene, "Capital", layout.capital, kCapitalSize, -kCapitalBarDrop,
+                                         defence_art::kCapital, defence_art::kCapitalDamaged);
   for (Vec2 at : layout.lstBarrier) manager.lstBarrier.emplace_back(AddBarrier(scene, at));
   const engine::Prefab fxHit = PrefabRegistry::CopyFor(defence_art::kTrapHitFx, "Trap");
   for (Vec2 at : layout.lstTrap) manager.lstTrap.emplace_back(AddTrap(scene, at, table.trapBoxSize, fxHit));
