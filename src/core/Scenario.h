@@ -96,7 +96,7 @@ void ReadJson(engine::JsonReader& r, Scenario& scenario);
 std::vector<std::string> ScenarioNames(const std::filesystem::path& assetsDir);
 
 // Reads and checks assets/scenarios/NAME.json: the strict reader (an unknown key is refused),
-// then the points against the layout's map, the barrier count against the layout's, the kinds
+// then the points against the layout's map, the barrier and trap counts against the layout's, the kinds
 // against the roster and the zones against the enemy parts of `tables`, each zone's caster
 // against the entries. Every refusal names the file and the JSON path
 // ("scenarios/horde.json: /enemies/2/kind: expected an enemy kind ..."); a name with no file

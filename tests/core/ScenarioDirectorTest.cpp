@@ -10,10 +10,14 @@
 #include "core/common/ActiveScene.h"
 #include "core/common/PrefabRegistry.h"
 #include "data/AssetsCopy.h"
+#include "defences/Barrier.h"
 #include "defences/BuildingManager.h"
+#include "defences/Capital.h"
+#include "defences/Trap.h"
 #include "enemies/Enemy.h"
 #include "engine/scene/Scene.h"
 #include "spawning/EnemySpawner.h"
+#include "spawning/EnemyWarning.h"
 
 namespace gorvo {
 namespace {
@@ -76,6 +80,15 @@ TEST_F(ScenarioDirectorTest, OpensTheDayWithItsBarriersThenBringsEachEntryAtItsT
   EXPECT_EQ(record.Bought(EShopEndWaveItemType::Unlock_Trap), 2);
   EXPECT_EQ(record.dicUsedTower.at(3), ETowerType::Ice_Tower);
   EXPECT_EQ(record.dicOwnedTower.at(ETowerType::Ice_Tower), 2);
+  const auto& traps = battle.buildings->lstTrap;
+  ASSERT_EQ(traps.size(), 4u);
+  EXPECT_TRUE(traps[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(traps[2]->gameObject()->activeSelf()) << "only the two bought traps strike";
+  const Capital* capital = battle.buildings->capital.Get();
+  ASSERT_NE(capital, nullptr);
+  EXPECT_TRUE(capital->IsAlive());
+  EXPECT_EQ(capital->CurrentHP(), assets.tables.dataTower.startCapitalHp);
+  EXPECT_EQ(capital->enemyWarning.Get(), battle.warning) << "the Capital's hits point the warning";
   EXPECT_EQ(battle.spawner->CurrentEnemy(), 1) << "the Walker at once; the Runners come later";
   EXPECT_EQ(battle.spawner->listActiveEnemy[0]->poolingKey, "Walker");
 

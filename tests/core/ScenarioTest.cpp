@@ -95,6 +95,7 @@ TEST_F(ScenarioFiles, AGoodFileReadsEveryEntryAsWritten) {
   engine::Result<Scenario> bare = Load("bare");
   ASSERT_TRUE(bare) << bare.error();
   EXPECT_EQ(bare->barriers, -1) << "every barrier";
+  EXPECT_EQ(bare->traps, 0) << "no trap";
   EXPECT_FALSE(bare->player.placed);
   EXPECT_FALSE(bare->camera.fixed) << "the camera follows the player";
 }
