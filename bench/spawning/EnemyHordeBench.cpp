@@ -1,8 +1,10 @@
 // A horde of the mixed roster on the battlefield: four in five walk (and hop) down the map and
 // are sent back to the top before they reach the line, one in five attacks the barriers (blows,
 // straight and lobbed bullets, blasts) with telegraphed zones landing among them; the ones that
-// die by their own attack are replaced. The whole frame is timed: the spawner's pass over every
-// enemy, the physics step with its trigger contacts, timers, tweens and pools.
+// die by their own attack are replaced, and the line is mended as it is struck, so it stands
+// (taking every hit, number, shake and bar) for as long as the benchmark runs. The whole frame
+// is timed: the spawner's pass over every enemy, the physics step with its trigger contacts,
+// timers, tweens and pools.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "core/common/PrefabRegistry.h"
 #include "defences/Barrier.h"
 #include "defences/BuildingManager.h"
+#include "defences/Capital.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyZoneDamage.h"
 #include "engine/scene/Scene.h"
@@ -67,7 +70,10 @@ class Horde {
   bool Ready() const { return zone_ && !barriers_.empty() && battle_.spawner; }
 
   void Frame() {
-    if (frame_ % kCheckEveryFrames == 0) SendBackAndTopUp();
+    if (frame_ % kCheckEveryFrames == 0) {
+      SendBackAndTopUp();
+      MendTheLine();
+    }
     if (frame_ % kZoneEveryFrames == 0) CastZones();
     ++frame_;
     scene_.Tick(kFrame);
@@ -115,6 +121,13 @@ class Horde {
     }
   }
 
+  // Back to full hit points: the line stands however long the benchmark runs.
+  void MendTheLine() {
+    BuildingManager& buildings = *battle_.buildings;
+    if (Capital* capital = buildings.capital.Get()) capital->SetCurrentHP(capital->MaxHP());
+    for (const engine::Ref<Barrier>& b : buildings.lstBarrier) b->SetCurrentHP(b->MaxHP());
+  }
+
   // Zones cast by enemies on the field, landing at the line a second later.
   void CastZones() {
     const std::vector<Enemy*>& field = battle_.spawner->listActiveEnemy;
@@ -144,10 +157,14 @@ void BM_EnemyHorde(benchmark::State& state) {
     return;
   }
   const int count = static_cast<int>(state.range(0));
+  // Walls a check's worth of blows cannot bring down, mended at every check: a fallen Capital
+  // would end the run and leave an empty line.
+  GameAssets sturdy = assets.value();
+  sturdy.tables.dataTower.startCapitalHp = sturdy.tables.dataTower.startBarrierHp = 1e6f;
   {
     engine::Scene scene(7);
     ActiveScene::Scope active(scene);
-    Horde horde(scene, assets.value(), count);
+    Horde horde(scene, sturdy, count);
     if (!horde.Ready()) {
       state.SkipWithError("the battle scene has no zone template, barrier or spawner");
       return;

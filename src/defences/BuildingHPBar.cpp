@@ -13,9 +13,11 @@
 
 namespace gorvo {
 
-void BuildingHPBar::Awake() { hitDispose.Bind(scene().timers()); }
+void BuildingHPBar::Awake() {
+  hitDispose.Bind(scene(), [this] { Hide(); });
+}
 
-void BuildingHPBar::OnDisable() { hitDispose.Dispose(); }
+void BuildingHPBar::OnDisable() { hitDispose.Cancel(); }
 
 void BuildingHPBar::Init(Building* b) {
   if (Building* previous = parentBuilding.Get()) previous->OnHpChange.Remove(this);
@@ -30,9 +32,8 @@ void BuildingHPBar::Init(Building* b) {
 void BuildingHPBar::OnHpChange() {
   const Building* building = parentBuilding.Get();
   if (!building) return;
-  hitDispose.Dispose();
   if (engine::GameObject* shownPart = root.Get()) shownPart->SetActive(true);
-  hitDispose.After(cooldownHit, [this] { Hide(); });
+  hitDispose.Restart(cooldownHit);
 
   const float current = building->CurrentHP();
   const float max = building->MaxHP();
@@ -59,7 +60,7 @@ bool BuildingHPBar::shown() const {
 }
 
 void BuildingHPBar::Hide() {
-  hitDispose.Dispose();
+  hitDispose.Cancel();
   if (engine::GameObject* shownPart = root.Get()) shownPart->SetActive(false);
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "defences/HitTimeout.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/time/TimerScheduler.h"
 
 namespace gorvo::engine {
 class GameObject;
@@ -48,8 +48,8 @@ class BuildingHPBar : public engine::Component {
  private:
   void Hide();
 
-  engine::TimerGroup hitDispose;
-  std::string text_;  // reused, so a hit does not allocate
+  HitTimeout hitDispose;  // the pending hide
+  std::string text_;      // reused, so a hit does not allocate
 };
 
 }  // namespace gorvo

@@ -10,7 +10,9 @@
 
 namespace gorvo {
 
-void Capital::Awake() { disposables.Bind(scene().timers()); }
+void Capital::Awake() {
+  disposables.Bind(scene(), [this] { scene().events().Emit(Constant::STOP_HIT_WARNING); });
+}
 
 void Capital::InitBuilding(BuildingConfig& config, const IngameData& run, const IRunContext& context) {
   Building::InitBuilding(config, run, context);
@@ -24,8 +26,7 @@ void Capital::TakeDamage(float value, engine::Vec2 hitPos) {
   engine::EventBus& events = scene().events();
   events.Emit(Constant::CAPITAL_HIT, std::any(hitPos));
   events.Emit(Constant::START_HIT_WARNING);
-  disposables.Dispose();
-  disposables.After(kHitWarningSeconds, [this] { scene().events().Emit(Constant::STOP_HIT_WARNING); });
+  disposables.Restart(kHitWarningSeconds);
   events.Emit(Constant::ON_CAPITAL_TAKE_DAMAGE);
 }
 
@@ -42,8 +43,8 @@ void Capital::HideWarning() {
 
 void Capital::OnDisable() {
   Building::OnDisable();
-  if (disposables.activeCount() == 0) return;
-  disposables.Dispose();
+  if (!disposables.pending()) return;
+  disposables.Cancel();
   scene().events().Emit(Constant::STOP_HIT_WARNING);
 }
 

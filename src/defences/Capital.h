@@ -1,8 +1,8 @@
 #pragma once
 
 #include "defences/Building.h"
+#include "defences/HitTimeout.h"
 #include "engine/scene/Object.h"
-#include "engine/time/TimerScheduler.h"
 
 namespace gorvo {
 
@@ -17,7 +17,7 @@ class Capital : public Building {
   static constexpr float kHitWarningSeconds = 2.0f;  // the hit warning stops this long after the last hit
 
   engine::Ref<EnemyWarning> enemyWarning;  // hidden at the end of a day
-  engine::TimerGroup disposables;          // the pending stop of the hit warning
+  HitTimeout disposables;                  // the pending stop of the hit warning
 
   void InitBuilding(BuildingConfig& config, const IngameData& run, const IRunContext& context) override;
   void TakeDamage(float value, engine::Vec2 hitPos) override;
