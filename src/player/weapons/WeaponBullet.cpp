@@ -1,20 +1,14 @@
 #include "player/weapons/WeaponBullet.h"
 
+#include "combat/BulletFlight.h"
 #include "combat/SpawnHelpers.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/scene/Scene.h"
-#include "engine/tween/Ease.h"
 #include "pickups/AnimationEffect.h"
 #include "player/weapons/RangeWeapon.h"
 
 namespace gorvo {
-namespace {
-
-constexpr float kSpinDegrees = 7200.0f;
-
-}  // namespace
 
 void WeaponBullet::InitBullet(RangeWeapon* weapon, bool /*crit*/) {
   parentWeapon = weapon;
@@ -36,15 +30,7 @@ void WeaponBullet::GoLive() {
 }
 
 void WeaponBullet::ShotBullet() {
-  engine::TweenManager& tweens = scene().tweens();
-  tweens.KillTarget(*gameObject());
-  const engine::Vec3 from = transform().position();
-  const engine::Vec3 to = from + engine::Vec3(transform().right() * MaxDistance());
-  tweens.Move(*gameObject(), to, BulletSpeed()).SetSpeedBased().SetEase(engine::Ease::Linear).OnComplete([this] {
-    OnMaxDistance();
-  });
-  if (rotate)
-    tweens.Rotate(*gameObject(), kSpinDegrees, rotateSpeed).SetRelative().SetSpeedBased().SetEase(engine::Ease::Linear);
+  Helper::FlyStraight(*gameObject(), MaxDistance(), BulletSpeed(), rotate, rotateSpeed, [this] { OnMaxDistance(); });
 }
 
 void WeaponBullet::OnTriggerEnter2D(engine::Collider2D& other) {
