@@ -8,6 +8,8 @@
 #include "core/common/Constant.h"
 #include "defences/Building.h"
 #include "defences/BuildingManager.h"
+#include "defences/TowerSlotRow.h"
+#include "defences/TowerTemplates.h"
 #include "enemies/EnemyTemplates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -119,6 +121,10 @@ BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
   for (Vec2 at : layout.lstBarrier)
     battle.buildings->lstBarrier.emplace_back(
         AddBuilding(scene, "Barrier", EBuildingType::Barrier, at, "barrier", kBarrierSize));
+
+  // Tower slots of the layout, on which the building manager stands each day's towers.
+  RegisterTowerTemplates(assets.tables.dataTower);
+  battle.towerSlots = TowerSlotRow::Build(scene, layout.lstTowerSlot);
 
   battle.player = BuildHero(scene, layout.playerStart);
   battle.weapons = WeaponRig::Build(*battle.player);

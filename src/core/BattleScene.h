@@ -3,8 +3,9 @@
 // The battlefield a day is fought on, put together from the checked assets: the data registry,
 // the physics layers, the pooled templates, the map of data/scene.json, every manager of the
 // game flow, the hero at its start, the Capital and the barriers of the layout (standing
-// buildings with their colliders on the Building layer), the attack warning, the camera following
-// the hero with the layout's in-game framing, and the battle canvas with the joystick.
+// buildings with their colliders on the Building layer), the tower slots, the attack warning,
+// the camera following the hero with the layout's in-game framing, and the battle canvas with
+// the joystick.
 
 #include <vector>
 
@@ -30,6 +31,7 @@ class MapController;
 class ObjectPooler;
 class Player;
 class TimerSystem;
+class TowerSlotRow;
 class WeaponHolder;
 
 struct BattleScene {
@@ -40,6 +42,7 @@ struct BattleScene {
   ObjectPooler* pooler = nullptr;
   EnemySpawner* spawner = nullptr;
   BuildingManager* buildings = nullptr;
+  TowerSlotRow* towerSlots = nullptr;  // the layout's tower slots, in their order
   Player* player = nullptr;
   WeaponHolder* weapons = nullptr;  // the hero's six arms
   MapController* map = nullptr;

@@ -1,9 +1,15 @@
 #pragma once
 
-// Base values of the defences. For now the building bases; the tower and trap rows join them.
-// Loaded from data/towers.json (DataManager); constant during play.
+// Base values of the defences and the tower kinds. Loaded from data/towers.json (DataManager);
+// constant during play.
 
+#include <map>
 #include <string_view>
+#include <vector>
+
+#include "core/common/ETowerType.h"
+#include "data/TableErrors.h"
+#include "data/TowerDataConfig.h"
 
 namespace gorvo::engine {
 class JsonReader;
@@ -16,8 +22,24 @@ struct DataTower {
 
   float startCapitalHp = 0.0f;  // the Capital's hit points before upgrades, in (0, 1000000]
   float startBarrierHp = 0.0f;  // each barrier's hit points before upgrades, in (0, 1000000]
+
+  // Every tower type but None (the loader refuses a gap: the roll may give any of them).
+  std::map<ETowerType, TowerKindDef> dicTower;
+
+  // Null for None or a type without an entry.
+  const TowerKindDef* GetKind(ETowerType type) const;
+  // What a tower of `type` owned `level` times fires with: that level's row, the last row for a
+  // level beyond the table (the doubling still counts every level: GetDamage). Null for None or
+  // a type without an entry.
+  const TowerDataConfig* GetDataConfig(ETowerType type, int level) const;
 };
 
 void ReadJson(engine::JsonReader& r, DataTower& table);
+
+// Every sprite name, effect key and clip name of the tower kinds, with its JSON pointer in
+// data/towers.json. The classes and their own values are checked by the towers.
+std::vector<NameUse> SpriteUses(const DataTower& table);
+std::vector<NameUse> EffectUses(const DataTower& table);
+std::vector<NameUse> SoundUses(const DataTower& table);
 
 }  // namespace gorvo
