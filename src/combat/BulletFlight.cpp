@@ -17,8 +17,7 @@ void FlyStraight(engine::GameObject& bullet, float distance, float speed, bool s
   const engine::Vec3 from = bullet.transform().position();
   const engine::Vec3 to = from + engine::Vec3(bullet.transform().right() * distance);
   tweens.Move(bullet, to, speed).SetSpeedBased().SetEase(engine::Ease::Linear).OnComplete(std::move(arrived));
-  if (spin)
-    tweens.Rotate(bullet, kSpinDegrees, spinSpeed).SetRelative().SetSpeedBased().SetEase(engine::Ease::Linear);
+  if (spin) tweens.Rotate(bullet, kSpinDegrees, spinSpeed).SetRelative().SetSpeedBased().SetEase(engine::Ease::Linear);
 }
 
 void GrowOverFlight(engine::GameObject& bullet, float from, float to, float distance, float speed, engine::Ease ease) {

@@ -12,8 +12,8 @@ using engine::JsonReader;
 
 constexpr int kMaxBullets = 64;
 constexpr int kMaxPiercing = 1000;
-constexpr double kMaxEffect = 100'000;      // blast diameters in hundredths, slow percent
-constexpr double kMaxTurnSpeed = 36'000;    // degrees per second
+constexpr double kMaxEffect = 100'000;    // blast diameters in hundredths, slow percent
+constexpr double kMaxTurnSpeed = 36'000;  // degrees per second
 constexpr double kMaxFrameRate = 120;
 
 // The numbers one level names; what it leaves out comes from the level below.

@@ -35,11 +35,11 @@ struct TowerDataConfig {
   float damageBase = 0.0f;                  // before the level doubling
   float attackSpeed = 1.0f;                 // shots (ticks) per second
   float range = 100.0f;                     // hundredths of a world unit
-  float effectHit = 0.0f;  // bomb, rocket: the blast's diameter in hundredths; ice: slow percent
-  float critChance = 0.0f;  // percent
-  float pushBack = 0.0f;    // knock-back force of every hit
-  int bulletNumb = 1;       // not read by towers
-  int piercing = 0;         // enemies a bullet passes through after its first
+  float effectHit = 0.0f;                   // bomb, rocket: the blast's diameter in hundredths; ice: slow percent
+  float critChance = 0.0f;                  // percent
+  float pushBack = 0.0f;                    // knock-back force of every hit
+  int bulletNumb = 1;                       // not read by towers
+  int piercing = 0;                         // enemies a bullet passes through after its first
 
   // damageBase x 2^currentLevel: a level-1 tower deals twice the base, level 2 four times.
   float GetDamage(int currentLevel) const;
@@ -60,8 +60,8 @@ struct TowerAttackDef {
 
 // A tower's pooled bullet.
 struct TowerBulletDef {
-  std::string bulletClass;  // "class"
-  SpriteDef sprite;         // pointing +x
+  std::string bulletClass;      // "class"
+  SpriteDef sprite;             // pointing +x
   std::optional<float> radius;  // the trigger, world units (the classes that hit on the way)
   float speed = 10.0f;          // world units per second
   bool rotate = false;          // spins in flight
@@ -82,11 +82,11 @@ struct TowerLazerDef {
 };
 
 struct TowerKindDef {
-  std::string towerClass;  // "class"
-  std::string icon;        // the kind's picture in tower lists and slots
-  SpriteDef base;          // the pedestal on the slot
-  SpriteDef head;          // on the turning part
-  engine::Vec2 headAt;     // the turning part's place (its pivot) on the base
+  std::string towerClass;               // "class"
+  std::string icon;                     // the kind's picture in tower lists and slots
+  SpriteDef base;                       // the pedestal on the slot
+  SpriteDef head;                       // on the turning part
+  engine::Vec2 headAt;                  // the turning part's place (its pivot) on the base
   std::vector<TowerMuzzleDef> muzzles;  // at least one
   std::optional<TowerAttackDef> attack;
   std::optional<TowerBulletDef> bullet;

@@ -6,9 +6,9 @@
 #include "core/common/Constant.h"
 #include "defences/LazerArm.h"
 #include "enemies/Enemy.h"
-#include "pickups/AnimationEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "pickups/AnimationEffect.h"
 
 namespace gorvo {
 namespace {

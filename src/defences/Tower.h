@@ -42,7 +42,7 @@ class Tower : public engine::Component {
   engine::Prefab shotFx;      // at every muzzle on a shot
   float shotFxScale = 1.0f;
   const engine::AudioClip* shotSfx = nullptr;
-  engine::Ref<engine::GameObject> gunTransform;            // the part that turns to aim
+  engine::Ref<engine::GameObject> gunTransform;             // the part that turns to aim
   std::vector<engine::Ref<engine::GameObject>> lstFirePos;  // the muzzles; each one's x axis fires
   engine::Prefab hitFx;
   float fxScale = 1.0f;

@@ -18,6 +18,7 @@
 #include "defences/RocketTowerBullet.h"
 #include "defences/TowerBullet.h"
 #include "engine/scene/GameObject.h"
+#include "util/FindByName.h"
 
 namespace gorvo {
 namespace {
@@ -106,18 +107,11 @@ const std::array kBulletClasses{
     TowerBulletClassInfo{"RocketTowerBullet", &AddBullet<RocketTowerBullet>, false, false},
 };
 
-template <typename Info, size_t N>
-const Info* FindIn(const std::array<Info, N>& table, std::string_view name) {
-  for (const Info& info : table)
-    if (info.name == name) return &info;
-  return nullptr;
-}
-
 }  // namespace
 
 std::span<const TowerClassInfo> TowerClasses() { return kTowerClasses; }
 std::span<const TowerBulletClassInfo> TowerBulletClasses() { return kBulletClasses; }
-const TowerClassInfo* FindTowerClass(std::string_view name) { return FindIn(kTowerClasses, name); }
-const TowerBulletClassInfo* FindTowerBulletClass(std::string_view name) { return FindIn(kBulletClasses, name); }
+const TowerClassInfo* FindTowerClass(std::string_view name) { return FindByName(kTowerClasses, name); }
+const TowerBulletClassInfo* FindTowerBulletClass(std::string_view name) { return FindByName(kBulletClasses, name); }
 
 }  // namespace gorvo

@@ -38,8 +38,8 @@ struct TowerClassInfo {
   // Adds the class's component to the template's root and sets its own values from the kind.
   Tower* (*add)(engine::GameObject& root, const TowerKindDef& kind) = nullptr;
   std::span<const std::string_view> bulletClasses;  // what it may fire; empty: no bullet
-  std::uint8_t values = 0;    // the ETowerValue bits it reads
-  std::uint8_t required = 0;  // of those, the ones it cannot do without
+  std::uint8_t values = 0;                          // the ETowerValue bits it reads
+  std::uint8_t required = 0;                        // of those, the ones it cannot do without
   ETowerEffect effectHit = ETowerEffect::None;
   float restAngle = 0.0f;  // the head's turn on a fresh tower, so that it looks up the field
 };

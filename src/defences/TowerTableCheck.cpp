@@ -106,8 +106,8 @@ void CheckKind(ETowerType type, const TowerKindDef& kind, const NameLookup& isLi
   check.Value(kLightning, "lightning", !kind.lightning.empty());
   check.Value(kLazer, "lazer", kind.lazer.has_value());
   if (!kind.lightning.empty() && isLightning && !isLightning(kind.lightning))
-    check.Refuse({"lightning"}, fmt::format("a LightningTrail template of data/pickups.json, not {}",
-                                            Quoted(kind.lightning)));
+    check.Refuse({"lightning"},
+                 fmt::format("a LightningTrail template of data/pickups.json, not {}", Quoted(kind.lightning)));
   check.EffectHit(kind.levels);
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "combat/CombatScene.h"
 #include "core/CheckGameAssets.h"
 #include "core/GameAssets.h"
-#include "combat/CombatScene.h"
 #include "data/AssetsCopy.h"
 #include "defences/TowerClasses.h"
 
@@ -83,21 +83,22 @@ TEST_P(TowerTableRefuses, NamesTheFileAndThePath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TowerTableRefuses,
-    ::testing::Values(
-        RefusalCase{"missing_level", [](Json& j) { Kind(j, "Gun_Tower")["levels"].erase("3"); },
-                    "Gun_Tower/levels: expected levels numbered 1 to 4 without a gap (3 is missing)"},
-        RefusalCase{"no_levels", [](Json& j) { Kind(j, "Gun_Tower")["levels"] = Json::object(); },
-                    "Gun_Tower/levels: expected at least one entry, levels numbered from 1"},
-        RefusalCase{"first_level_short", [](Json& j) { Kind(j, "Gun_Tower")["levels"]["1"].erase("range"); },
-                    "Gun_Tower/levels/1: expected damageBase, attackSpeed and range"},
-        RefusalCase{"no_attack_speed", [](Json& j) { Kind(j, "Gun_Tower")["levels"]["2"]["attackSpeed"] = 0; },
-                    "Gun_Tower/levels/2/attackSpeed: expected a number in (0, 100]"},
-        RefusalCase{"unknown_kind", [](Json& j) { j["dicTower"]["Sniper_Tower"] = Kind(j, "Gun_Tower"); },
-                    "Sniper_Tower: expected a key among None, Gun_Tower"},
-        RefusalCase{"the_empty_slot", [](Json& j) { j["dicTower"]["None"] = Kind(j, "Gun_Tower"); },
-                    "None: expected a tower type, not None"},
-        RefusalCase{"missing_kind", [](Json& j) { j["dicTower"].erase("Lazer_Tower"); },
-                    "Lazer_Tower: expected the tower kind (missing"}),
+    ::testing::Values(RefusalCase{"missing_level", [](Json& j) { Kind(j, "Gun_Tower")["levels"].erase("3"); },
+                                  "Gun_Tower/levels: expected levels numbered 1 to 4 without a gap (3 is missing)"},
+                      RefusalCase{"no_levels", [](Json& j) { Kind(j, "Gun_Tower")["levels"] = Json::object(); },
+                                  "Gun_Tower/levels: expected at least one entry, levels numbered from 1"},
+                      RefusalCase{"first_level_short",
+                                  [](Json& j) { Kind(j, "Gun_Tower")["levels"]["1"].erase("range"); },
+                                  "Gun_Tower/levels/1: expected damageBase, attackSpeed and range"},
+                      RefusalCase{"no_attack_speed",
+                                  [](Json& j) { Kind(j, "Gun_Tower")["levels"]["2"]["attackSpeed"] = 0; },
+                                  "Gun_Tower/levels/2/attackSpeed: expected a number in (0, 100]"},
+                      RefusalCase{"unknown_kind", [](Json& j) { j["dicTower"]["Sniper_Tower"] = Kind(j, "Gun_Tower"); },
+                                  "Sniper_Tower: expected a key among None, Gun_Tower"},
+                      RefusalCase{"the_empty_slot", [](Json& j) { j["dicTower"]["None"] = Kind(j, "Gun_Tower"); },
+                                  "None: expected a tower type, not None"},
+                      RefusalCase{"missing_kind", [](Json& j) { j["dicTower"].erase("Lazer_Tower"); },
+                                  "Lazer_Tower: expected the tower kind (missing"}),
     CaseName<RefusalCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Lazer_Tower/rotateSpeed: expected the value LazerTower needs (missing)"},
         RefusalCase{"laser_without_beam", [](Json& j) { Kind(j, "Lazer_Tower").erase("lazer"); },
                     "Lazer_Tower/lazer: expected the value LazerTower needs (missing)"},
-        RefusalCase{"lightning_of_an_explosion", [](Json& j) { Kind(j, "Lightning_Tower")["lightning"] = "FxExplosion"; },
+        RefusalCase{"lightning_of_an_explosion",
+                    [](Json& j) { Kind(j, "Lightning_Tower")["lightning"] = "FxExplosion"; },
                     "Lightning_Tower/lightning: expected a LightningTrail template of data/pickups.json, not "
                     "\"FxExplosion\""},
         RefusalCase{"no_muzzle", [](Json& j) { Kind(j, "Gun_Tower")["muzzles"] = Json::array(); },
@@ -142,18 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TowerTableRefuses,
-    ::testing::Values(
-        RefusalCase{"head_sprite", [](Json& j) { Kind(j, "Gun_Tower")["head"]["sprite"] = "missing_head"; },
-                    "Gun_Tower/head/sprite: expected a sprite of the art catalogue"},
-        RefusalCase{"attack_frame",
-                    [](Json& j) { Kind(j, "Rocket_Tower")["attack"]["frames"][0] = "missing_frame"; },
-                    "Rocket_Tower/attack/frames/0: expected a sprite of the art catalogue"},
-        RefusalCase{"icon", [](Json& j) { Kind(j, "Ice_Tower")["icon"] = "missing_icon"; },
-                    "Ice_Tower/icon: expected a sprite of the art catalogue"},
-        RefusalCase{"hit_effect", [](Json& j) { Kind(j, "Gun_Tower")["hitFx"] = "FxConfetti"; },
-                    "Gun_Tower/hitFx: expected an effect template of data/pickups.json"},
-        RefusalCase{"shot_clip", [](Json& j) { Kind(j, "Flame_Tower")["shotSfx"] = "kazoo"; },
-                    "Flame_Tower/shotSfx: expected a clip of sounds/"}),
+    ::testing::Values(RefusalCase{"head_sprite",
+                                  [](Json& j) { Kind(j, "Gun_Tower")["head"]["sprite"] = "missing_head"; },
+                                  "Gun_Tower/head/sprite: expected a sprite of the art catalogue"},
+                      RefusalCase{"attack_frame",
+                                  [](Json& j) { Kind(j, "Rocket_Tower")["attack"]["frames"][0] = "missing_frame"; },
+                                  "Rocket_Tower/attack/frames/0: expected a sprite of the art catalogue"},
+                      RefusalCase{"icon", [](Json& j) { Kind(j, "Ice_Tower")["icon"] = "missing_icon"; },
+                                  "Ice_Tower/icon: expected a sprite of the art catalogue"},
+                      RefusalCase{"hit_effect", [](Json& j) { Kind(j, "Gun_Tower")["hitFx"] = "FxConfetti"; },
+                                  "Gun_Tower/hitFx: expected an effect template of data/pickups.json"},
+                      RefusalCase{"shot_clip", [](Json& j) { Kind(j, "Flame_Tower")["shotSfx"] = "kazoo"; },
+                                  "Flame_Tower/shotSfx: expected a clip of sounds/"}),
     CaseName<RefusalCase>);
 
 }  // namespace
