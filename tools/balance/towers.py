@@ -137,5 +137,24 @@ def table():
         out.append(f"| {n} | {crowd[2]} ({crowd[0]:.1f}) | {lone[2]} ({lone[1]:.1f}) |")
     return "\n".join(out)
 
+def first_buy():
+    """Each kind at level 1 at the first price it can come at: the run's first roll and slot for
+    the gun tower, the second roll and slot for any other."""
+    out = ["| kind | first price | DPS single | DPS crowd | crowd DPS per 100 coins |", "|---|---|---|---|---|"]
+    for kind in KINDS:
+        row = levels(kind)[0]
+        first = price("Random_Tower", 0) + price("Unlock_Tower_Slot", 0)
+        if kind != "Gun_Tower":
+            first = price("Random_Tower", 1) + price("Unlock_Tower_Slot", 1)
+        dmg = row["damageBase"] * 2
+        hits, effect = shot(kind, row)
+        crit = 1 + row.get("critChance", 0) / 100
+        crowd = dmg * row["attackSpeed"] * hits * crit * effect
+        lone = dmg * row["attackSpeed"] * single(kind, row) * crit * effect
+        out.append(f"| {kind} | {first} | {lone:.1f} | {crowd:.1f} | {crowd / first * 100:.1f} |")
+    return "\n".join(out)
+
 if __name__ == "__main__":
     print(table())
+    print()
+    print(first_buy())
