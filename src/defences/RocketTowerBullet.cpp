@@ -1,6 +1,7 @@
 #include "defences/RocketTowerBullet.h"
 
 #include <array>
+#include <cmath>
 
 #include "defences/RocketTower.h"
 #include "engine/scene/Scene.h"
@@ -25,10 +26,18 @@ void RocketTowerBullet::ShotBullet() {
   // The controls lie half the way out along the aim, from the start and back from the end.
   const std::array<engine::Vec3, 3> curve{Helper::GetPositionFromAngle(from, angleDir, half),
                                           Helper::GetPositionFromAngle(tarPos, angleDir - 180.0f, half), tarPos};
-  tweens.Path(*gameObject(), curve, BulletSpeed(), engine::PathType::CubicBezier, true, kPathSegments)
-      .SetSpeedBased()
+  path_.Build(from, curve, engine::PathType::CubicBezier, kPathSegments);
+  const float length = path_.length();
+  const float speed = BulletSpeed();
+  tweens.Value(*gameObject(), 0.0f, length, speed > 0.0f ? length / speed : 0.0f, [this](float d) { Follow(d); })
       .SetEase(engine::Ease::Linear)
       .OnComplete([this] { OnMaxDistance(); });
+}
+
+void RocketTowerBullet::Follow(float distance) {
+  engine::Vec2 heading;
+  transform().SetPosition(path_.PointAt(distance, &heading));
+  if (heading != engine::Vec2{}) transform().SetRotationZ(std::atan2(heading.y, heading.x) * engine::kRadToDeg);
 }
 
 void RocketTowerBullet::OnMaxDistance() {

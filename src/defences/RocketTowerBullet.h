@@ -2,6 +2,7 @@
 
 #include "defences/TowerBullet.h"
 #include "engine/base/Vector.h"
+#include "engine/tween/TweenPath.h"
 
 namespace gorvo {
 
@@ -22,6 +23,12 @@ class RocketTowerBullet : public TowerBullet {
   void ShotBullet() override;
   // The tower's burst where it arrived, then back to the pool.
   void OnMaxDistance() override;
+
+ private:
+  void Follow(float distance);
+
+  // The curve lives on the pooled rocket, so a flight reuses the buffers of the last one.
+  engine::TweenPath path_;
 };
 
 }  // namespace gorvo
