@@ -16,6 +16,7 @@
 #include "core/ScenarioDirector.h"
 #include "core/common/ActiveScene.h"
 #include "core/common/PrefabRegistry.h"
+#include "defences/Barrier.h"
 #include "defences/BuildingManager.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyZoneDamage.h"
@@ -52,7 +53,7 @@ class Horde {
     day.player = {.placed = true, .at = kPlayerAway, .weapons = {}};
     scene.CreateObject("ScenarioDirector")->AddComponent<ScenarioDirector>(day, battle_);
     zone_ = PrefabRegistry::Find("ZoneCircle");
-    for (const engine::Ref<Building>& b : battle_.buildings->lstBarrier)
+    for (const engine::Ref<Barrier>& b : battle_.buildings->lstBarrier)
       barriers_.push_back(b->transform().position().xy());
     const int kinds = static_cast<int>(kMix.size());
     for (int k = 0; k < kinds; ++k) {

@@ -5,14 +5,12 @@
 #include "core/GameManager.h"
 #include "core/GamePlayManager.h"
 #include "core/TimerSystem.h"
-#include "core/common/Constant.h"
-#include "defences/Building.h"
 #include "defences/BuildingManager.h"
+#include "defences/Capital.h"
+#include "defences/DefenceBuilder.h"
 #include "defences/TowerSlotRow.h"
 #include "defences/TowerTemplates.h"
 #include "enemies/EnemyTemplates.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
@@ -31,7 +29,6 @@
 #include "spawning/EnemySpawner.h"
 #include "spawning/EnemyWarning.h"
 #include "ui/UIManager.h"
-#include "util/Helper.h"
 
 namespace gorvo {
 namespace {
@@ -40,10 +37,6 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 
-// Sizes of the stand-in building art in world units, and their colliders' share of it.
-constexpr Vec2 kCapitalSize{3.2f, 2.8f};
-constexpr Vec2 kBarrierSize{3.0f, 1.3f};
-constexpr float kBodyShare = 0.8f;
 // The arrow sits this far from the character: our map is small, the default would leave the view.
 constexpr float kWarningDistance = 2.2f;
 constexpr Vec2 kWarningArrowSize{1.5f, 1.0f};
@@ -52,31 +45,6 @@ constexpr engine::Color kBackdrop = engine::Color::FromRgba8(34, 52, 30);
 template <typename T>
 T* AddManager(Scene& scene, const char* name) {
   return scene.CreateObject(name)->AddComponent<T>();
-}
-
-engine::SpriteRenderer* AddSprite(Scene& scene, engine::Transform& parent, const char* sprite, Vec2 localPos, Vec2 size,
-                                  const char* layer) {
-  GameObject* o = scene.CreateObject(sprite, &parent);
-  o->transform().SetLocalPosition(localPos);
-  auto* r = o->AddComponent<engine::SpriteRenderer>(sprite, size);
-  r->SetSortingLayer(layer);
-  return r;
-}
-
-// A standing building: its art rests on its position, its collider covers the lower part of the
-// art. The collider is on the layer the enemies' strikes and bullets reach (the Player layer, as
-// the casts want); the defences bring the buildings' own layer for the blasts aimed at them alone.
-Building* AddBuilding(Scene& scene, const char* name, EBuildingType type, Vec2 at, const char* sprite, Vec2 size) {
-  GameObject* o = scene.CreateObject(name);
-  o->transform().SetPosition(at);
-  o->SetLayer(scene.physics().layers().NameToLayer(Constant::LAYER_Player));
-  o->AddComponent<engine::BoxCollider2D>(size * kBodyShare, Vec2{0.0f, size.y * kBodyShare * 0.5f});
-  AddSprite(scene, o->transform(), sprite, {0.0f, size.y * 0.5f}, size, "Object")
-      ->SetSortingOrder(Helper::GetSorting(engine::Vec3(at)));
-  auto* building = o->AddComponent<Building>();
-  building->type = type;
-  building->isAlive = true;
-  return building;
 }
 
 EnemyWarning* AddWarning(Scene& scene) {
@@ -115,12 +83,11 @@ BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
   battle.spawner = AddManager<EnemySpawner>(scene, "EnemySpawner");
   battle.spawner->spawnBox = layout.spawnBox;
 
+  // The defended side, and the warning that points at where its Capital is hit.
   battle.buildings = AddManager<BuildingManager>(scene, "BuildingManager");
-  battle.buildings->capital =
-      AddBuilding(scene, "Capital", EBuildingType::Capital, layout.capital, "capital", kCapitalSize);
-  for (Vec2 at : layout.lstBarrier)
-    battle.buildings->lstBarrier.emplace_back(
-        AddBuilding(scene, "Barrier", EBuildingType::Barrier, at, "barrier", kBarrierSize));
+  BuildDefences(scene, *battle.buildings, layout, assets.tables.dataTower);
+  battle.warning = AddWarning(scene);
+  battle.buildings->capital->enemyWarning = battle.warning;
 
   // Tower slots of the layout, on which the building manager stands each day's towers.
   RegisterTowerTemplates(assets.tables.dataTower);
@@ -131,7 +98,6 @@ BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
   battle.canvas = scene.CreateObject("BattleCanvas")->AddComponent<engine::Canvas>();
   battle.canvas->SetMatchWidthOrHeight(0.5f);
   battle.joystick = BuildJoyStick(scene, battle.canvas->transform());
-  battle.warning = AddWarning(scene);
 
   GameObject* cam = scene.CreateObject("MainCamera");
   cam->transform().SetPosition({layout.playerStart.x, layout.playerStart.y, -10.0f});

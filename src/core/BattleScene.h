@@ -2,10 +2,10 @@
 
 // The battlefield a day is fought on, put together from the checked assets: the data registry,
 // the physics layers, the pooled templates, the map of data/scene.json, every manager of the
-// game flow, the hero at its start, the Capital and the barriers of the layout (standing
-// buildings with their colliders on the Building layer), the tower slots, the attack warning,
-// the camera following the hero with the layout's in-game framing, and the battle canvas with
-// the joystick.
+// game flow, the hero at its start, the defences of the layout (the Capital, the barriers and
+// the traps, defences/DefenceBuilder.h; the tower slots, defences/TowerSlotRow.h), the attack
+// warning, the camera following the hero with the layout's in-game framing, and the battle
+// canvas with the joystick.
 
 #include <vector>
 
@@ -19,7 +19,6 @@ class Scene;
 namespace gorvo {
 
 struct GameAssets;
-class Building;
 class BuildingManager;
 class DataManager;
 class EnemySpawner;

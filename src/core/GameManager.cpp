@@ -107,7 +107,7 @@ void GameManager::StartWave() {
   timeLeft_ = plan.config.waveTime;
   if (EnemySpawner* spawner = EnemySpawner::Instance()) spawner->StartWave(plan);
   if (Player* player = Player::Instance()) player->StartWave(plan);
-  if (BuildingManager* buildings = BuildingManager::Instance()) buildings->StartWave(plan, *run->IngameData());
+  if (BuildingManager* buildings = BuildingManager::Instance()) buildings->StartWave(*run->IngameData(), *run);
   if (UIManager* ui = UIManager::Instance()) ui->StartWave(run->LastWave == 0);
   if (WeatherController* weather = WeatherController::Instance()) weather->SetWeather(plan.day);
   waveCoin_ = 0;

@@ -232,6 +232,10 @@ float GamePlayManager::GlobalHpUpgrade() const {
   return Player::Instance() ? Player::Instance()->GlobalHpUpgrade : 1.0f;
 }
 
+float GamePlayManager::GlobalDmgUpgrade() const {
+  return Player::Instance() ? Player::Instance()->GlobalDmgUpgrade : 1.0f;
+}
+
 float GamePlayManager::StartCapitalHp() const { return Data() ? Data()->dataTower.startCapitalHp : 0.0f; }
 float GamePlayManager::StartBarrierHp() const { return Data() ? Data()->dataTower.startBarrierHp : 0.0f; }
 float GamePlayManager::RecoverHpShare() const { return Data() ? Data()->dataShopEndWave.recoverHpShare : 0.0f; }

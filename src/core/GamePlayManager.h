@@ -74,6 +74,7 @@ class GamePlayManager : public StaticInstance<GamePlayManager, RunInProgress>, p
   // ---- IRunContext
   const PlayerBases& playerBases() const override;
   float GlobalHpUpgrade() const override;
+  float GlobalDmgUpgrade() const override;
   float StartCapitalHp() const override;
   float StartBarrierHp() const override;
   float RecoverHpShare() const override;

@@ -75,6 +75,9 @@ void CheckAgainstAssets(const Scenario& s, const std::string& file, const Battle
   if (s.barriers > static_cast<int>(layout.lstBarrier.size()))
     errors.Expected(file, "/barriers",
                     fmt::format("at most the {} barriers of {}", layout.lstBarrier.size(), BattlefieldLayout::kFile));
+  if (s.traps > static_cast<int>(layout.lstTrap.size()))
+    errors.Expected(file, "/traps",
+                    fmt::format("at most the {} traps of {}", layout.lstTrap.size(), BattlefieldLayout::kFile));
 }
 
 }  // namespace
@@ -122,6 +125,7 @@ void ReadJson(JsonReader& r, Scenario& s) {
   r.Field("zones", s.zones);
   r.Field("player", s.player);
   r.Field("barriers", s.barriers, engine::Between(0, range::kMaxCount));
+  r.Field("traps", s.traps, engine::Between(0, range::kMaxCount));
   r.Field("camera", s.camera);
 }
 

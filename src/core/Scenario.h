@@ -12,7 +12,8 @@
 //                 "after": 2.5, "dieAfter": 4}],                   // 2.5 s in; each dies 4 s after it came
 //    "zones": [{"template": "ZoneCircle", "caster": 1, "at": [0, -6], // the Brute casts a telegraphed
 //               "after": 1, "delay": 1.5, "damage": 10, "every": 3}], // strike there, every 3 s
-//    "player": {"at": [0, 2], "weapons": [21, 19, 17, 0, 9, 1]}, "barriers": 1, "camera": {"center": [0, 0], "camSize": 12}}
+//    "player": {"at": [0, 2], "weapons": [21, 19, 17, 0, 9, 1]}, "barriers": 1, "traps": 2,
+//    "camera": {"center": [0, 0], "camSize": 12}}
 
 #include <filesystem>
 #include <string>
@@ -76,6 +77,7 @@ struct Scenario {
   std::vector<ScenarioZone> zones;
   ScenarioPlayer player;
   int barriers = -1;  // barriers standing, at most the layout's; -1: every one
+  int traps = 0;      // traps striking, the first of the layout's; at most its count
   ScenarioCamera camera;
 };
 
@@ -85,7 +87,7 @@ void ReadJson(engine::JsonReader& r, Scenario& scenario);
 std::vector<std::string> ScenarioNames(const std::filesystem::path& assetsDir);
 
 // Reads and checks assets/scenarios/NAME.json: the strict reader (an unknown key is refused),
-// then the points against the layout's map, the barrier count against the layout's, the kinds
+// then the points against the layout's map, the barrier and trap counts against the layout's, the kinds
 // against the roster and the zones against the enemy parts of `tables`, each zone's caster
 // against the entries. Every refusal names the file and the JSON path
 // ("scenarios/horde.json: /enemies/2/kind: expected an enemy kind ..."); a name with no file

@@ -63,16 +63,12 @@ void ScenarioDirector::StartDay() {
   GamePlayManager& run = *battle_.run;
   run.NewData();
   run.IngameData()->currentWave = scenario_.day - 1;
-  std::vector<engine::Ref<Building>>& barriers = battle_.buildings->lstBarrier;
-  const auto standing = scenario_.barriers < 0
-                            ? barriers.size()
-                            : std::min(barriers.size(), static_cast<std::size_t>(scenario_.barriers));
+  // The day's start puts up what the run has bought.
+  const std::size_t barriers = battle_.buildings->lstBarrier.size();
+  const std::size_t standing =
+      scenario_.barriers < 0 ? barriers : std::min(barriers, static_cast<std::size_t>(scenario_.barriers));
   for (std::size_t i = 0; i < standing; ++i) run.OnBuyItem(EShopEndWaveItemType::Unlock_Barrier);
-  for (std::size_t i = standing; i < barriers.size(); ++i)
-    if (Building* barrier = barriers[i].Get()) {
-      barrier->isAlive = false;
-      barrier->gameObject()->SetActive(false);
-    }
+  for (int i = 0; i < scenario_.traps; ++i) run.OnBuyItem(EShopEndWaveItemType::Unlock_Trap);
   battle_.game->StartGame();
   if (!scenario_.runDay) battle_.spawner->spawnDispose.Dispose();
   ArmTheHero();

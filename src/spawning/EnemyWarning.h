@@ -32,6 +32,8 @@ class EnemyWarning : public engine::Component {
   // One hit on the Capital, at `pos`.
   void Warning(engine::Vec3 pos);
   void OnTick();
+  // The arrow goes at once (the end of a day).
+  void Hide();
 
  protected:
   void Awake() override;
@@ -42,7 +44,6 @@ class EnemyWarning : public engine::Component {
  private:
   void Init();
   void Show();
-  void Hide();
   // The player stands more than offsetY above the Capital (false without either).
   bool PlayerFarAbove() const;
 

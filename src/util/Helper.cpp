@@ -85,4 +85,22 @@ int SaturatingInt(double value) {
   return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+namespace {
+
+// The sum of (i / 5 + 1) for i = 0 ... m - 1: with m = 5q + r, the quotients add up to
+// 5 q (q - 1) / 2 + r q.
+double StepsBelow(std::int64_t m) {
+  if (m <= 0) return 0.0;
+  const std::int64_t q = m / 5;
+  const std::int64_t r = m % 5;
+  return static_cast<double>(m + 5 * q * (q - 1) / 2 + r * q);
+}
+
+}  // namespace
+
+double UpgradeSteps(std::int64_t first, std::int64_t count) {
+  if (count <= 0) return 0.0;
+  return StepsBelow(first + count) - StepsBelow(first);
+}
+
 }  // namespace gorvo::Helper

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,10 @@ std::string GetTranslation(std::string_view key);
 // Counters never wrap: a sum or a conversion beyond the int range stops at its end.
 int SaturatingAdd(int total, int amount);
 int SaturatingInt(double value);
+
+// How stacked upgrades grow: the sum of (i / 5 + 1), integer division, for i = first ...
+// first + count - 1, so each block of five adds one step more per upgrade than the last. In
+// closed form, so a hostile count cannot stall it; 0 for count <= 0.
+double UpgradeSteps(std::int64_t first, std::int64_t count);
 
 }  // namespace gorvo::Helper

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/common/ActiveScene.h"
 #include "core/common/Constant.h"
+#include "defences/Building.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsLayersLoader.h"
@@ -66,6 +67,24 @@ class RecordingPlayer : public Player {
  private:
   int hitsTaken_ = 0;
   float damageTaken_ = 0.0f;
+};
+
+// A building that only records the strikes it takes (there is no run record behind it).
+class RecordingBuilding : public Building {
+ public:
+  void TakeDamage(float value, engine::Vec2 hitPos) override {
+    ++hitsTaken_;
+    lastHitValue_ = value;
+    lastHitPos_ = hitPos;
+  }
+  int hitsTaken() const { return hitsTaken_; }
+  float lastHitValue() const { return lastHitValue_; }
+  engine::Vec2 lastHitPos() const { return lastHitPos_; }
+
+ private:
+  int hitsTaken_ = 0;
+  float lastHitValue_ = 0.0f;
+  engine::Vec2 lastHitPos_;
 };
 
 // A battle scene with the authored physics layers and just the managers the casts and searches

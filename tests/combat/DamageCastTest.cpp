@@ -40,10 +40,10 @@ class DamageCastTest : public CombatScene {
     chest->fxChestExplose = chestFx;
     return chest;
   }
-  Building* AddBuilding(const std::string& name, Vec2 pos, Vec2 size) {
+  RecordingBuilding* AddBuilding(const std::string& name, Vec2 pos, Vec2 size) {
     engine::GameObject* o = Place(name, pos, Constant::LAYER_Player);
     o->AddComponent<engine::BoxCollider2D>(size);
-    return o->AddComponent<Building>();
+    return o->AddComponent<RecordingBuilding>();
   }
   int Voices(const engine::AudioClip& clip) const {
     return static_cast<int>(std::count_if(backend.voices().begin(), backend.voices().end(),
@@ -223,8 +223,8 @@ class EnemyStrike : public DamageCastTest, public ::testing::WithParamInterface<
 TEST_P(EnemyStrike, HitsThePlayerAndEveryBuildingInTheShape) {
   const EnemyStrikeCase& c = GetParam();
   RecordingPlayer* player = AddPlayer({0, 2});
-  Building* capital = AddBuilding("capital", {3, 0}, {2, 2});
-  Building* barrier = AddBuilding("barrier", {0, -3}, {4, 1});
+  RecordingBuilding* capital = AddBuilding("capital", {3, 0}, {2, 2});
+  RecordingBuilding* barrier = AddBuilding("barrier", {0, -3}, {4, 1});
   RecordingEnemy* bystander = AddEnemy("bystander", {0, 0});
   if (c.rectangle)
     Helper::CastEnemyRectangleDamage(scene, {0, 0}, c.size, 7, c.angle);
@@ -271,7 +271,7 @@ TEST_F(DamageCastTest, AStrikeReachesThePlayerOnlyWhileAliveMortalAndInGameplay)
       {"home", true, false, GameState::MainUi, false},
   };
   RecordingPlayer* player = AddPlayer({0, 0});
-  Building* barrier = AddBuilding("barrier", {0, 1}, {2, 1});
+  RecordingBuilding* barrier = AddBuilding("barrier", {0, 1}, {2, 1});
   int barrierHits = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

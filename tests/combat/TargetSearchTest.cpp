@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "CombatScene.h"
-#include "defences/Building.h"
 #include "defences/BuildingManager.h"
+#include "defences/Capital.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "presentation/ResolutionManager.h"
@@ -105,7 +105,7 @@ TEST_F(TargetSearchTest, TheDefenceLineIsInReachThreeQuartersOfTheRangeBelow) {
   auto* buildings = scene.CreateObject("BuildingManager")->AddComponent<BuildingManager>();
   EXPECT_FALSE(Helper::BarrierInRange({0, 10, 0}, 400, true)) << "no Capital to fly to";
   engine::GameObject* capitalObject = Place("capital", {0, 0}, Constant::LAYER_Player);
-  buildings->capital = capitalObject->AddComponent<Building>();
+  buildings->capital = capitalObject->AddComponent<Capital>();
   struct Case {
     const char* name;
     float capitalY;

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "presentation/AudioSourcePoolingObj.h"
 #include "combat/pooling/ObjectPooler.h"
 #include "core/GameManager.h"
 #include "core/GamePlayManager.h"
@@ -14,11 +13,13 @@
 #include "core/common/PrefabRegistry.h"
 #include "data/DataManager.h"
 #include "defences/BuildingManager.h"
+#include "defences/Capital.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferencesStore.h"
 #include "pickups/BossChestDirection.h"
 #include "pickups/IngameObject.h"
 #include "player/Player.h"
+#include "presentation/AudioSourcePoolingObj.h"
 #include "presentation/SoundManager.h"
 #include "presentation/WeatherController.h"
 #include "spawning/EnemySpawner.h"
@@ -65,6 +66,8 @@ class FlowBattle {
     player = add("Player")->AddComponent<Player>();
     spawner = add("EnemySpawner")->AddComponent<EnemySpawner>();
     buildings = add("BuildingManager")->AddComponent<BuildingManager>();
+    capital = add("Capital")->AddComponent<Capital>();
+    buildings->capital = capital;
     ui = add("UIManager")->AddComponent<UIManager>();
     weather = add("WeatherController")->AddComponent<WeatherController>();
     pooler = add("ObjectPooler")->AddComponent<ObjectPooler>();
@@ -100,6 +103,7 @@ class FlowBattle {
   Player* player = nullptr;
   EnemySpawner* spawner = nullptr;
   BuildingManager* buildings = nullptr;
+  Capital* capital = nullptr;  // bare: no art, no bar
   UIManager* ui = nullptr;
   WeatherController* weather = nullptr;
   ObjectPooler* pooler = nullptr;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <string>
+#include <vector>
 
 #include "GameFlowFixture.h"
 #include "combat/SpawnHelpers.h"
 #include "core/common/Constant.h"
+#include "core/common/EBuildingType.h"
 #include "core/common/ItemArrival.h"
-#include "defences/Building.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyTemplates.h"
 #include "engine/base/Log.h"
@@ -30,7 +33,7 @@ TEST_F(GameFlowTest, ARunFromTheFirstCheckPointStartsDayOneUnsaved) {
   EXPECT_EQ(game->TimeLeft(), data->dataWave.GetWaveConfig(1).waveTime + data->dataWave.introduceEnemyExtraSeconds);
   EXPECT_FALSE(run->CheckData()) << "a day-1 run is saved only when day 2 begins";
   EXPECT_EQ(ui->screen(), "uIInGame");
-  EXPECT_EQ(buildings->daysStarted(), 1);
+  EXPECT_TRUE(capital->IsAlive()) << "the day brings up the Capital from the run record";
   EXPECT_EQ(weather->currentFx(), nullptr) << "no weather before day 11";
   EXPECT_TRUE(game->FirstGame());
 }
@@ -81,7 +84,6 @@ TEST_F(GameFlowTest, TheDayEndsOnlyWhenTimeIsUpAndTheFieldIsClear) {
   Seconds(GameManager::kEndOfDayWaitSeconds + 0.1);
   EXPECT_EQ(*endDay, 1);
   EXPECT_EQ(ui->screen(), "uIEndWaveReward");
-  EXPECT_EQ(buildings->daysEnded(), 1);
   Seconds(3);
   EXPECT_EQ(*endDay, 1) << "a day ends once";
 
@@ -118,7 +120,6 @@ TEST_F(GameFlowTest, EndingTheRunOrGoingHomeCancelsTheEndOfDay) {
     Seconds(GameManager::kEndOfDayWaitSeconds + 1);
     EXPECT_EQ(*endDay, 0);
     EXPECT_EQ(ui->screen(), goHome ? "uiHome" : "uIPopupWin");
-    EXPECT_EQ(buildings->daysEnded(), 0);
     run->TakeReward();
   }
 }
@@ -128,24 +129,26 @@ TEST_F(GameFlowTest, StartingADayWithoutARunDoesNothing) {
   game->StartWave();
   EXPECT_EQ(game->State, GameState::MainUi);
   EXPECT_FALSE(run->HasRun()) << "a day never makes a run of its own";
-  EXPECT_EQ(buildings->daysStarted(), 0);
+  EXPECT_FALSE(capital->IsAlive());
   EXPECT_TRUE(log.Contains("StartWave: no run in progress"));
 }
 
-TEST_F(GameFlowTest, TheCapitalsFallEndsTheRunOnce) {
+TEST_F(GameFlowTest, TheCapitalsFallEndsTheRunOnceHoweverManyBlowsLandInItsFrame) {
+  Analytics::ClearRecent();
   game->StartGame();
-  auto* capital = scene.CreateObject("Capital")->AddComponent<Building>();
-  capital->type = EBuildingType::Capital;
-  capital->isAlive = true;
-  auto* barrier = scene.CreateObject("Barrier")->AddComponent<Building>();
-  barrier->isAlive = true;
-  barrier->Fall();
-  EXPECT_EQ(game->State, GameState::Gameplay) << "a barrier's fall only opens the line";
-  capital->Fall();
-  capital->Fall();
-  scene.events().Emit(Constant::BUILDING_FELL, std::any(EBuildingType::Capital));
+  const float hp = capital->CurrentHP();
+  ASSERT_GT(hp, 0.0f);
+  capital->TakeDamage(hp - 1.0f, {0, 0});
+  EXPECT_EQ(game->State, GameState::Gameplay) << "still standing at 1 hit point";
+  for (int blow = 0; blow < 3; ++blow) capital->TakeDamage(hp, {0, 0});
+  EXPECT_FALSE(capital->IsAlive());
+  EXPECT_EQ(run->IngameData()->capitalConfig->currentHp, 0.0f);
   EXPECT_EQ(game->State, GameState::Pause);
-  EXPECT_EQ(buildings->gamesEnded(), 1);
+  EXPECT_EQ(ui->screen(), "uIPopupWin");
+  const std::vector<std::string>& events = Analytics::Recent();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Gorvo_Defend_Endgame_Level_1"), 1) << "the run ends once";
+  scene.events().Emit(Constant::BUILDING_FELL, std::any(EBuildingType::Capital));
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Gorvo_Defend_Endgame_Level_1"), 1) << "not again once it is over";
 }
 
 TEST_F(GameFlowTest, EndingARunAndReturningHomeTwiceRunsTheReturnOnce) {

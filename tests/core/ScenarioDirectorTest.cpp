@@ -10,21 +10,26 @@
 #include "core/common/ActiveScene.h"
 #include "core/common/PrefabRegistry.h"
 #include "data/AssetsCopy.h"
+#include "defences/Barrier.h"
 #include "defences/BuildingManager.h"
+#include "defences/Capital.h"
+#include "defences/Trap.h"
 #include "enemies/Enemy.h"
 #include "engine/scene/Scene.h"
 #include "spawning/EnemySpawner.h"
+#include "spawning/EnemyWarning.h"
 
 namespace gorvo {
 namespace {
 
-// Day 5 with one barrier: a Walker at once, three Runners at 2 s that die a second later, and a
+// Day 5 with one barrier and two traps: a Walker at once, three Runners at 2 s that die a second later, and a
 // zone the Walker casts at 0.5 s with a second of telegraph.
 Scenario Staged() {
   Scenario s;
   s.name = "staged";
   s.day = 5;
   s.barriers = 1;
+  s.traps = 2;
   s.enemies = {{.kind = "Runner", .placed = true, .at = {-2, 6}, .count = 3, .after = 2, .dieAfter = 1},
                {.kind = "Walker", .placed = true, .at = {0, 5}}};
   s.zones = {{.templateKey = "ZoneCircle", .caster = 1, .at = {0, -6}, .after = 0.5f, .delay = 1}};
@@ -70,6 +75,15 @@ TEST_F(ScenarioDirectorTest, OpensTheDayWithItsBarriersThenBringsEachEntryAtItsT
   EXPECT_TRUE(barriers[0]->isAlive);
   EXPECT_FALSE(barriers[1]->gameObject()->activeSelf()) << "only the bought barrier stands";
   EXPECT_FALSE(barriers[2]->isAlive);
+  const auto& traps = battle.buildings->lstTrap;
+  ASSERT_EQ(traps.size(), 4u);
+  EXPECT_TRUE(traps[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(traps[2]->gameObject()->activeSelf()) << "only the two bought traps strike";
+  const Capital* capital = battle.buildings->capital.Get();
+  ASSERT_NE(capital, nullptr);
+  EXPECT_TRUE(capital->IsAlive());
+  EXPECT_EQ(capital->CurrentHP(), assets.tables.dataTower.startCapitalHp);
+  EXPECT_EQ(capital->enemyWarning.Get(), battle.warning) << "the Capital's hits point the warning";
   EXPECT_EQ(battle.spawner->CurrentEnemy(), 1) << "the Walker at once; the Runners come later";
   EXPECT_EQ(battle.spawner->listActiveEnemy[0]->poolingKey, "Walker");
 

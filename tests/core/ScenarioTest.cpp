@@ -31,6 +31,7 @@ Json GoodScenario() {
                "every": 3}],
     "player": {"at": [0, 3], "weapons": [3, 0, 1]},
     "barriers": 2,
+    "traps": 3,
     "camera": {"center": [0, -1], "camSize": 11}
   })");
 }
@@ -80,6 +81,7 @@ TEST_F(ScenarioFiles, AGoodFileReadsEveryEntryAsWritten) {
   EXPECT_TRUE(s->player.placed);
   EXPECT_EQ(s->player.weapons, (std::vector<int>{3, 0, 1}));
   EXPECT_EQ(s->barriers, 2);
+  EXPECT_EQ(s->traps, 3);
   EXPECT_TRUE(s->camera.fixed);
   EXPECT_FLOAT_EQ(s->camera.camSize, 11.0f);
 
@@ -87,6 +89,7 @@ TEST_F(ScenarioFiles, AGoodFileReadsEveryEntryAsWritten) {
   engine::Result<Scenario> bare = Load("bare");
   ASSERT_TRUE(bare) << bare.error();
   EXPECT_EQ(bare->barriers, -1) << "every barrier";
+  EXPECT_EQ(bare->traps, 0) << "no trap";
   EXPECT_FALSE(bare->player.placed);
   EXPECT_FALSE(bare->camera.fixed) << "the camera follows the player";
 }
@@ -184,6 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "scenarios/broken.json: /barriers: expected at most the 3 barriers of data/scene.json"},
         Refusal{"negative_barriers", [](Json& j) { j["barriers"] = -1; },
                 "scenarios/broken.json: /barriers: expected an integer in [0, 1000]"},
+        Refusal{"more_traps_than_the_field", [](Json& j) { j["traps"] = 5; },
+                "scenarios/broken.json: /traps: expected at most the 4 traps of data/scene.json"},
         Refusal{"camera_without_size", [](Json& j) { j["camera"].erase("camSize"); },
                 "scenarios/broken.json: /camera/camSize: expected a number in (0, 100] (missing)"},
         Refusal{"camera_off_the_map",

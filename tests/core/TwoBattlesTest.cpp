@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "GameFlowFixture.h"
-#include "core/records/SaveStorage.h"
 #include "core/common/Constant.h"
+#include "core/records/SaveStorage.h"
 #include "enemies/Enemy.h"
 #include "services/Analytics.h"
 

@@ -307,6 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "data/towers.json: /startCapitalHp: expected a number in (0, 1000000]"},
         RefusalCase{"barrier_hp_absurd", "towers.json", [](Json& j) { j["startBarrierHp"] = kAbsurd; },
                     "data/towers.json: /startBarrierHp: expected a number in (0, 1000000]"},
+        RefusalCase{"trap_damage", "towers.json", [](Json& j) { j["trapDamageBase"] = 0; },
+                    "data/towers.json: /trapDamageBase: expected a number in (0, 1000000]"},
+        RefusalCase{"trap_interval_missing", "towers.json", [](Json& j) { j.erase("trapInterval"); },
+                    "data/towers.json: /trapInterval: expected a number in (0, 600] (missing)"},
+        RefusalCase{"trap_box", "towers.json", [](Json& j) { j["trapBoxSize"] = {1.6, 0}; },
+                    "data/towers.json: /trapBoxSize/1: expected a number in (0, 100]"},
         RefusalCase{"weapon_gap", "weapons.json", [](Json& j) { j["dicWeapon"].erase("1"); },
                     "data/weapons.json: /dicWeapon: expected weapon ranks numbered 1 to"}),
     [](const auto& param) { return std::string(param.param.name); });

@@ -54,8 +54,8 @@ class AttackerTest : public EnemyScene {
     return out;
   }
 
-  Building* barrier = nullptr;
-  Building* house = nullptr;
+  RecordingBuilding* barrier = nullptr;
+  RecordingBuilding* house = nullptr;
 };
 
 struct AttackCase {
@@ -104,7 +104,7 @@ TEST_F(AttackerTest, AVolleyLeavesAlongTheAimAtTheDefendedLineFirst) {
   line->barrierY = -1.5f;  // in reach, so the volley goes down, not at the player on the right
   player->transform().SetPosition({1.5f, 0});
   scene.physics().SyncTransforms();
-  Building* wall = AddBuilding("wall", {0, -3}, {4, 0.5f});
+  RecordingBuilding* wall = AddBuilding("wall", {0, -3}, {4, 0.5f});
   e->attacker->ExcuteSkill();
   Seconds(0.5);
   EXPECT_EQ(wall->hitsTaken(), 1);
@@ -162,7 +162,7 @@ TEST_F(AttackerTest, ALobLandsWhereItWasAimedAndBurstsThere) {
   // Nobody in chase range: the aim is straight down, and the rock lands 0.75 x 4 = 3 below in
   // 0.5 s. The wall's top is out of the rock's own reach there, inside its burst.
   player->transform().SetPosition({0, 50});
-  Building* wall = AddBuilding("wall", {0, -4}, {2, 1});
+  RecordingBuilding* wall = AddBuilding("wall", {0, -4}, {2, 1});
   e->attacker->ExcuteSkill();
   std::vector<EnemyBullet*> shot = Bullets("Rock");
   ASSERT_EQ(shot.size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(AttackerTest, ABurstingBulletStrikesAroundWhatItTouches) {
   EnemyDef def = Armed(A::RangeAttacker);
   def.attacker.bulletPrefabs = "Orb";
   Enemy* e = Spawn(def, {0, 0}, {}, "Brood");
-  Building* nearPlayer = AddBuilding("near", {1, -2}, {0.5f, 0.5f});
+  RecordingBuilding* nearPlayer = AddBuilding("near", {1, -2}, {0.5f, 0.5f});
   e->attacker->ExcuteSkill();
   Seconds(0.5);
   EXPECT_EQ(player->hitsTaken(), 1) << "struck once by the burst, not again by the touch";

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 class EnemyBehaviorTest : public EnemyScene {};
 
 TEST_F(EnemyBehaviorTest, ItWalksDownToTheLineAndStrikesItEveryAttack) {
-  Building* barrier = AddBuilding("barrier", {0, 0}, {6, 0.4f});
+  RecordingBuilding* barrier = AddBuilding("barrier", {0, 0}, {6, 0.4f});
   line->barrierY = 0;
   Enemy* e = Spawn(Grunt(), {0, 5});  // speed 2, range 1: in reach from y = 0.75 on
   Seconds(1);

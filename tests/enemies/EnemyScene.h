@@ -109,11 +109,11 @@ class EnemyScene : public CombatScene {
     return e;
   }
 
-  Building* AddBuilding(const std::string& name, engine::Vec2 pos, engine::Vec2 size,
-                        std::string_view layer = Constant::LAYER_Player) {
+  RecordingBuilding* AddBuilding(const std::string& name, engine::Vec2 pos, engine::Vec2 size,
+                                 std::string_view layer = Constant::LAYER_Player) {
     engine::GameObject* o = Place(name, pos, layer);
     o->AddComponent<engine::BoxCollider2D>(size);
-    return o->AddComponent<Building>();
+    return o->AddComponent<RecordingBuilding>();
   }
 
   void Frames(int n) {

@@ -96,7 +96,7 @@ TEST_F(RosterTest, TheFirstDaysStayFairForANewPlayer) {
 // Each kind walks (or hops, or flies) to the defended line from 5 above it, strikes it, and
 // leaves its death effect when killed; the bosses are built as bosses.
 TEST_F(RosterTest, EveryKindMarchesOnTheLineStrikesItAndDies) {
-  Building* wall = AddBuilding("wall", {0, -0.3f}, {12, 0.6f});
+  RecordingBuilding* wall = AddBuilding("wall", {0, -0.3f}, {12, 0.6f});
   line->barrierY = line->capitalY = 0;
   for (const auto& [kind, def] : tables.dataEnemy.dicEnemy) {
     SCOPED_TRACE(kind);

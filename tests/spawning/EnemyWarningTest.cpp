@@ -9,8 +9,11 @@
 #include "core/GameManager.h"
 #include "core/common/ActiveScene.h"
 #include "core/common/Constant.h"
-#include "defences/Building.h"
+#include "core/records/FakeRunContext.h"
+#include "core/records/IngameData.h"
+#include "defences/Barrier.h"
 #include "defences/BuildingManager.h"
+#include "defences/Capital.h"
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
 
@@ -29,10 +32,11 @@ class EnemyWarningTest : public ::testing::Test {
     auto* buildings = scene.CreateObject("BuildingManager")->AddComponent<BuildingManager>();
     engine::GameObject* capitalObject = scene.CreateObject("Capital");
     capitalObject->transform().SetPosition({0.0f, kCapitalY});
-    capital = capitalObject->AddComponent<Building>();
-    capital->type = EBuildingType::Capital;
-    capital->isAlive = true;
+    capital = capitalObject->AddComponent<Capital>();
     buildings->capital = capital;
+    context.startCapitalHp = 1e6f;  // hits never bring it down
+    run.capitalConfig = BuildingConfig(EBuildingType::Capital, &run, context);
+    capital->InitBuilding(*run.capitalConfig, run, context);
     player = scene.CreateObject("Player")->AddComponent<Player>();
     engine::GameObject* warningObject = scene.CreateObject("EnemyWarning");
     engine::GameObject* arrow = scene.CreateObject("direction", &warningObject->transform());
@@ -56,7 +60,9 @@ class EnemyWarningTest : public ::testing::Test {
   engine::Scene scene{3};
   ActiveScene::Scope active{scene};
   GameManager* game = nullptr;
-  Building* capital = nullptr;
+  FakeRunContext context;
+  IngameData run;
+  Capital* capital = nullptr;
   Player* player = nullptr;
   EnemyWarning* warning = nullptr;
 };
@@ -123,8 +129,9 @@ TEST_F(EnemyWarningTest, FollowsThePlayerPointingAtTheHitAndHidesAsThePlayerCome
 
 TEST_F(EnemyWarningTest, OnlyTheCapitalsHitsDuringPlayCount) {
   StandAbove(20.0f);
-  auto* barrier = scene.CreateObject("Barrier")->AddComponent<Building>();
-  barrier->type = EBuildingType::Barrier;
+  auto* barrier = scene.CreateObject("Barrier")->AddComponent<Barrier>();
+  run.OnBuyItem(EShopEndWaveItemType::Unlock_Barrier, false, context);
+  barrier->InitBuilding(run.barrierConfigs[0], run, context);
   barrier->TakeDamage(1.0f, {0.0f, -6.5f});
   RestOfSecondAndTick();
   EXPECT_FALSE(ArrowShown()) << "a barrier's hit";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/base/Localization.h"
@@ -117,6 +118,21 @@ TEST(HelperCounters, SumsAndConversionsStopAtTheEndsOfTheIntRange) {
   EXPECT_EQ(Helper::SaturatingInt(-3e9), kMin);
   EXPECT_EQ(Helper::SaturatingInt(41.9), 41);
   EXPECT_EQ(Helper::SaturatingInt(std::nan("")), 0);
+}
+
+TEST(HelperTest, UpgradeStepsAddOneStepMorePerBlockOfFive) {
+  for (std::int64_t first : {0, 1, 3}) {
+    double looped = 0.0;
+    for (std::int64_t count = 0; count <= 23; ++count) {
+      EXPECT_EQ(Helper::UpgradeSteps(first, count), looped) << "first " << first << ", count " << count;
+      looped += static_cast<double>((first + count) / 5 + 1);
+    }
+  }
+  EXPECT_EQ(Helper::UpgradeSteps(1, 5), 6) << "1 + 1 + 1 + 1 + 2";
+  EXPECT_EQ(Helper::UpgradeSteps(0, 6), 7) << "1 + 1 + 1 + 1 + 1 + 2";
+  EXPECT_EQ(Helper::UpgradeSteps(0, -4), 0);
+  // A hostile count comes back at once, and finite.
+  EXPECT_GT(Helper::UpgradeSteps(1, std::numeric_limits<int>::max()), 1e17);
 }
 
 }  // namespace

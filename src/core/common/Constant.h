@@ -135,6 +135,10 @@ class Constant {
   // A hit on the Capital during play; carries the hit point as an engine::Vec2 (small enough for
   // std::any to hold without an allocation).
   static constexpr std::string_view CAPITAL_HIT = "CAPITAL_HIT";
+  // The battle screen's red frame: started by every hit the Capital takes, stopped 2 s after the
+  // last one (or when the Capital goes away).
+  static constexpr std::string_view START_HIT_WARNING = "START_HIT_WARNING";
+  static constexpr std::string_view STOP_HIT_WARNING = "STOP_HIT_WARNING";
   // Carries the enemy's position as an engine::Vec3.
   static constexpr std::string_view TUT_ON_FIRST_ENEMY_IN_SCENE = "TUT_ON_FIRST_ENEMY_IN_SCENE";
   static constexpr std::string_view TUT_ON_FIRST_ENEMY_DIE = "TUT_ON_FIRST_ENEMY_DIE";

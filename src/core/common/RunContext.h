@@ -22,7 +22,8 @@ class IRunContext {
   virtual ~IRunContext() = default;
 
   virtual const PlayerBases& playerBases() const = 0;
-  virtual float GlobalHpUpgrade() const = 0;  // 1 + 10 % per global Hp level
+  virtual float GlobalHpUpgrade() const = 0;   // 1 + 10 % per global Hp level
+  virtual float GlobalDmgUpgrade() const = 0;  // 1 + 10 % per global Damage level
   virtual float StartCapitalHp() const = 0;
   virtual float StartBarrierHp() const = 0;
   virtual float RecoverHpShare() const = 0;  // of the maximum hit points healed by Recover_Hp

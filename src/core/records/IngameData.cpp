@@ -1,9 +1,14 @@
 #include "core/records/IngameData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/common/RunContext.h"
@@ -181,12 +186,55 @@ constexpr engine::Rule kDogTags = engine::Between(0, 2e9);
 // A level of 0 would give that tower an infinite roll weight.
 constexpr engine::Rule kTowerLevel = engine::AtLeast(1);
 
+// The slot number a key of dicUsedTower names, in its one spelling ("1", never "01").
+std::optional<int> SlotOfKey(const std::string& key) {
+  int slot = 0;
+  auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), slot);
+  if (ec != std::errc{} || end != key.data() + key.size() || std::to_string(slot) != key || !ValidSlot(slot))
+    return std::nullopt;
+  return slot;
+}
+
+// An entry naming a slot or a tower type the game does not have is left out with a warning, so
+// one odd entry does not cost the player the run; a value of the wrong kind still refuses it.
+void ReadUsedTowers(engine::JsonReader& r, std::map<int, ETowerType>& slots) {
+  std::map<std::string, int> entries;
+  if (!r.Has("dicUsedTower") || !r.Field("dicUsedTower", entries)) return;
+  const engine::JsonReader map = r.At("dicUsedTower", r.node().at("dicUsedTower"));
+  for (const auto& [key, value] : entries) {
+    const std::optional<int> slot = SlotOfKey(key);
+    const auto type = static_cast<ETowerType>(value);
+    if (!slot)
+      map.WarnAt(key, fmt::format("not a tower slot {} ... {}; dropped", 1, IngameData::kTowerSlots));
+    else if (engine::EnumName(type).empty())
+      map.WarnAt(key, fmt::format("{} is not a tower type; dropped", value));
+    else
+      slots[*slot] = type;
+  }
+}
+
+void ReadOwnedTowers(engine::JsonReader& r, std::map<ETowerType, int>& owned) {
+  std::map<std::string, int> entries;
+  if (!r.Has("dicOwnedTower") || !r.Field("dicOwnedTower", entries, kTowerLevel)) return;
+  const engine::JsonReader map = r.At("dicOwnedTower", r.node().at("dicOwnedTower"));
+  for (const auto& [name, level] : entries) {
+    if (const std::optional<ETowerType> type = engine::EnumFromName<ETowerType>(name))
+      owned[*type] = level;
+    else
+      map.WarnAt(name, "not a tower type; dropped");
+  }
+}
+
 }  // namespace
 
 void ReadJson(engine::JsonReader& r, BuildingConfig& b) {
   r.Field("buildingType", b.buildingType, engine::EnumsAsIntegers());
   r.Field("currentHp", b.currentHp, kHitPoints);
   r.Field("maxHp", b.maxHp, kHitPoints);
+  if (r.Has("maxHp") && b.currentHp > b.maxHp) {
+    r.WarnAt("currentHp", fmt::format("{} is above maxHp {}; clamped to it", b.currentHp, b.maxHp));
+    b.currentHp = b.maxHp;
+  }
 }
 
 void ReadJson(engine::JsonReader& r, IngameData& d) {
@@ -198,10 +246,8 @@ void ReadJson(engine::JsonReader& r, IngameData& d) {
   r.Field("adsReviveCount", d.adsReviveCount, kCount);
   r.Field("currentDogTag", d.currentDogTag, kDogTags);
   r.Field("showUI", d.showUI);
-  r.Field("dicOwnedTower", d.dicOwnedTower, kTowerLevel);
-  engine::Rule slots = engine::Between(1, IngameData::kTowerSlots);
-  slots.enumsAsIntegers = true;
-  r.Field("dicUsedTower", d.dicUsedTower, slots);
+  ReadOwnedTowers(r, d.dicOwnedTower);
+  ReadUsedTowers(r, d.dicUsedTower);
   r.Field("dicShopItemBought", d.dicShopItemBought, kCount);
   r.Field("dicFieldItem", d.dicFieldItem, kCount);
   if (r.Has("capitalConfig") && !r.node()["capitalConfig"].is_null()) {

@@ -84,6 +84,8 @@ struct IngameData {
 
 // Strict reading of the JSON form: every field checked for type and range, absent keys keep
 // the fresh record's values, unknown keys (and the written-only UsedTowerNumb) are skipped.
+// A tower entry naming a slot outside 1 ... kTowerSlots or a tower type the game lacks is
+// dropped, and a building's currentHp above its maxHp clamped, each with a warning naming it.
 // `source` names the text in error messages. Never throws.
 engine::Result<IngameData> ReadIngameData(std::string_view text, std::string_view source);
 std::string WriteIngameData(const IngameData& data);

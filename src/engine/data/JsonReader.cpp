@@ -66,6 +66,12 @@ bool JsonReader::Expected(std::string_view what) {
 
 bool JsonReader::ExpectedAt(std::string_view key, std::string_view what) { return At(key, node_).Expected(what); }
 
+void JsonReader::WarnAt(std::string_view key, std::string_view message) const {
+  std::string pointer = pointer_;
+  AppendPointerToken(pointer, key);
+  Log::Warning("{}", LocatedMessage(errors_.file(), pointer, message));
+}
+
 bool JsonReader::NotAnObject() {
   // Several Field calls on one non-object node make one error.
   if (!notObjectReported_) Expected("an object");

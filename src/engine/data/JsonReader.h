@@ -234,9 +234,14 @@ class JsonReader {
   // Read does this after a struct's ReadJson.
   void CheckUnknownKeys();
 
+  // One warning line at a member, named by file and pointer ("run: /dicUsedTower/7: ..."), for
+  // a value the reader of a save record leaves out or corrects; not an error.
+  void WarnAt(std::string_view key, std::string_view message) const;
+  // A reader of `node`, the member `token` of this node, for rules that walk a member's entries.
+  JsonReader At(std::string_view token, const Json& node) const;
+
  private:
   const Json* Member(std::string_view key);
-  JsonReader At(std::string_view token, const Json& node) const;
   bool NotAnObject();
 
   template <std::integral T>

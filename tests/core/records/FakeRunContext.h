@@ -12,6 +12,7 @@ class FakeRunContext : public IRunContext {
  public:
   PlayerBases bases;
   float globalHpUpgrade = 1.0f;
+  float globalDmgUpgrade = 1.0f;
   float startCapitalHp = 1000.0f;
   float startBarrierHp = 500.0f;
   engine::Random rng{7};
@@ -24,6 +25,7 @@ class FakeRunContext : public IRunContext {
 
   const PlayerBases& playerBases() const override { return bases; }
   float GlobalHpUpgrade() const override { return globalHpUpgrade; }
+  float GlobalDmgUpgrade() const override { return globalDmgUpgrade; }
   float StartCapitalHp() const override { return startCapitalHp; }
   float StartBarrierHp() const override { return startBarrierHp; }
   float RecoverHpShare() const override { return 0.3f; }

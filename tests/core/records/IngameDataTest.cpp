@@ -267,13 +267,8 @@ TEST_F(IngameDataTest, AbsentKeysKeepTheFreshRecord) {
 
 TEST_F(IngameDataTest, RefusesHostileAndOutOfRangeText) {
   std::vector<testing::HostileCase> cases = testing::HostileRecordCases("currentCoin");
-  cases.push_back(
-      {"slot 0", R"({"dicUsedTower": {"0": 1}})", "/dicUsedTower/0: expected a decimal integer key in [1, 6]"});
-  cases.push_back({"slot 7", R"({"dicUsedTower": {"7": 1}})", "expected a decimal integer key in [1, 6]"});
-  cases.push_back({"slot 01", R"({"dicUsedTower": {"01": 1}})", "expected a decimal integer key"});
-  cases.push_back({"tower value 9", R"({"dicUsedTower": {"1": 9}})", "/dicUsedTower/1: expected one of 0, 1"});
-  cases.push_back({"tower by name", R"({"dicUsedTower": {"1": "Gun_Tower"}})", "/dicUsedTower/1: expected one of"});
-  cases.push_back({"unknown tower", R"({"dicOwnedTower": {"Tesla_Tower": 1}})", "expected a key among None"});
+  cases.push_back({"tower by name", R"({"dicUsedTower": {"1": "Gun_Tower"}})", "/dicUsedTower/1: expected an integer"});
+  cases.push_back({"tower level as text", R"({"dicOwnedTower": {"Gun_Tower": "2"}})", "/dicOwnedTower/Gun_Tower"});
   cases.push_back({"hp as text", R"({"capitalConfig": {"currentHp": "full"}})", "/capitalConfig/currentHp"});
   cases.push_back({"Capital typed Barrier", R"({"capitalConfig": {"buildingType": 1}})", "/capitalConfig"});
   cases.push_back({"barrier typed Capital", R"({"barrierConfigs": [{"buildingType": 0}]})", "/barrierConfigs"});
@@ -285,6 +280,68 @@ TEST_F(IngameDataTest, RefusesHostileAndOutOfRangeText) {
     EXPECT_NE(read.error().find("run.json"), std::string::npos) << read.error();
     EXPECT_NE(read.error().find(c.expected), std::string::npos) << read.error();
   }
+}
+
+// An entry the game cannot use is left out with one warning naming it; the rest of the run is kept.
+TEST_F(IngameDataTest, DropsTowerEntriesTheGameLacksAndKeepsTheRest) {
+  struct Case {
+    std::string label;
+    std::string member;
+    std::string warning;  // after "run: "
+  };
+  const std::vector<Case> cases{
+      {"slot 0", R"("dicUsedTower": {"0": 1, "2": 3})", "/dicUsedTower/0: not a tower slot 1 ... 6; dropped"},
+      {"slot 7", R"("dicUsedTower": {"2": 3, "7": 1})", "/dicUsedTower/7: not a tower slot 1 ... 6; dropped"},
+      {"slot 01", R"("dicUsedTower": {"01": 1, "2": 3})", "/dicUsedTower/01: not a tower slot 1 ... 6; dropped"},
+      {"slot -1", R"("dicUsedTower": {"-1": 1, "2": 3})", "/dicUsedTower/-1: not a tower slot 1 ... 6; dropped"},
+      {"tower type 9", R"("dicUsedTower": {"1": 9, "2": 3})", "/dicUsedTower/1: 9 is not a tower type; dropped"},
+      {"negative tower type", R"("dicUsedTower": {"1": -2, "2": 3})",
+       "/dicUsedTower/1: -2 is not a tower type; dropped"},
+      {"owned tower the game lacks", R"("dicOwnedTower": {"Tesla_Tower": 4, "Gun_Tower": 2})",
+       "/dicOwnedTower/Tesla_Tower: not a tower type; dropped"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    engine::LogCapture log;
+    engine::Result<IngameData> read = ReadIngameData(
+        R"({"currentKill": 42, "dicShopItemBought": {"Unlock_Tower_Slot": 2}, )" + c.member + "}", "run");
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read->currentKill, 42);
+    EXPECT_EQ(read->Bought(Item::Unlock_Tower_Slot), 2);
+    ASSERT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Lines());
+    EXPECT_NE(log.Lines()[0].find("run: " + c.warning), std::string::npos) << log.Lines()[0];
+    ASSERT_EQ(read->dicUsedTower.size(), 6u) << "every slot, and only slots 1 ... 6";
+    if (c.member.find("dicUsedTower") != std::string::npos) {
+      EXPECT_EQ(read->dicUsedTower.at(2), ETowerType::Rocket_Tower) << "the good entry is kept";
+      EXPECT_EQ(read->UsedTowerNumb(), 1);
+    } else {
+      EXPECT_EQ(read->dicOwnedTower, (std::map<ETowerType, int>{{ETowerType::Gun_Tower, 2}}));
+    }
+  }
+}
+
+TEST_F(IngameDataTest, ClampsBuildingHitPointsAboveTheirMaximumAndKeepsTheRest) {
+  engine::LogCapture log;
+  engine::Result<IngameData> read = ReadIngameData(R"({"currentKill": 42,
+    "capitalConfig": {"buildingType": 0, "currentHp": 900, "maxHp": 1000},
+    "barrierConfigs": [{"buildingType": 1, "currentHp": 400, "maxHp": 400},
+                       {"buildingType": 1, "currentHp": 5000, "maxHp": 400}]})",
+                                                   "run");
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(read->currentKill, 42);
+  EXPECT_EQ(read->capitalConfig->currentHp, 900.0f);
+  ASSERT_EQ(read->barrierConfigs.size(), 2u);
+  EXPECT_EQ(read->barrierConfigs[0].currentHp, 400.0f) << "at its maximum is fine";
+  EXPECT_EQ(read->barrierConfigs[1].currentHp, 400.0f);
+  ASSERT_EQ(log.Lines().size(), 1u) << ::testing::PrintToString(log.Lines());
+  EXPECT_NE(log.Lines()[0].find("run: /barrierConfigs/1/currentHp: 5000 is above maxHp 400; clamped to it"),
+            std::string::npos)
+      << log.Lines()[0];
+
+  engine::Result<IngameData> noMaximum =
+      ReadIngameData(R"({"capitalConfig": {"buildingType": 0, "currentHp": 900}})", "run");
+  ASSERT_TRUE(noMaximum.ok()) << noMaximum.error();
+  EXPECT_EQ(noMaximum->capitalConfig->currentHp, 900.0f) << "nothing to hold it against: the day's start does";
 }
 
 TEST_F(IngameDataTest, ClampsNumbersOutOfRangeAndKeepsTheRest) {
