@@ -75,6 +75,11 @@ void CheckAgainstAssets(const Scenario& s, const std::string& file, const Battle
   if (s.barriers > static_cast<int>(layout.lstBarrier.size()))
     errors.Expected(file, "/barriers",
                     fmt::format("at most the {} barriers of {}", layout.lstBarrier.size(), BattlefieldLayout::kFile));
+  for (const auto& [slot, tower] : s.towers)
+    if (slot < 1 || slot > static_cast<int>(layout.lstTowerSlot.size()))
+      errors.Expected(file, JsonPointer("", {"towers", std::to_string(slot)}),
+                      fmt::format("a slot number of {} /lstTowerSlot, 1 to {}", BattlefieldLayout::kFile,
+                                  layout.lstTowerSlot.size()));
   if (s.traps > static_cast<int>(layout.lstTrap.size()))
     errors.Expected(file, "/traps",
                     fmt::format("at most the {} traps of {}", layout.lstTrap.size(), BattlefieldLayout::kFile));
@@ -96,6 +101,11 @@ void ReadJson(JsonReader& r, ScenarioPlayer& player) {
   ReadPoint(r, "at", player.at);
   if (r.Field("weapons", player.weapons, engine::Between(0, range::kMaxCount)) && player.weapons.size() > kHands)
     r.ExpectedAt("weapons", fmt::format("at most {} ranks, one per hand", kHands));
+}
+
+void ReadJson(JsonReader& r, ScenarioTower& t) {
+  if (r.Required("kind", t.kind) && t.kind == ETowerType::None) r.ExpectedAt("kind", "a tower type, not None");
+  r.Field("level", t.level, engine::Between(1, range::kMaxCount));
 }
 
 void ReadJson(JsonReader& r, ScenarioCamera& camera) {
@@ -126,6 +136,7 @@ void ReadJson(JsonReader& r, Scenario& s) {
   r.Field("player", s.player);
   r.Field("barriers", s.barriers, engine::Between(0, range::kMaxCount));
   r.Field("traps", s.traps, engine::Between(0, range::kMaxCount));
+  r.Field("towers", s.towers);
   r.Field("camera", s.camera);
 }
 

@@ -13,13 +13,16 @@
 //    "zones": [{"template": "ZoneCircle", "caster": 1, "at": [0, -6], // the Brute casts a telegraphed
 //               "after": 1, "delay": 1.5, "damage": 10, "every": 3}], // strike there, every 3 s
 //    "player": {"at": [0, 2], "weapons": [21, 19, 17, 0, 9, 1]}, "barriers": 1, "traps": 2,
+//    "towers": {"1": {"kind": "Gun_Tower", "level": 3}},              // owned at that level, on slot 1
 //    "camera": {"center": [0, 0], "camSize": 12}}
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/common/ETowerType.h"
 #include "engine/base/Vector.h"
 #include "engine/data/Result.h"
 
@@ -60,6 +63,12 @@ struct ScenarioPlayer {
   std::vector<int> weapons;  // the rank each hand holds, in hand order (at most six; 0 leaves one empty)
 };
 
+// A tower the run owns at `level` and has placed on the slot of its key.
+struct ScenarioTower {
+  ETowerType kind = ETowerType::None;  // never None
+  int level = 1;                       // in [1, 1000]
+};
+
 struct ScenarioCamera {
   bool fixed = false;    // "camera" was given: the camera stays put instead of following the player
   engine::Vec2 center;   // inside the map
@@ -76,8 +85,9 @@ struct Scenario {
   std::vector<ScenarioEnemy> enemies;
   std::vector<ScenarioZone> zones;
   ScenarioPlayer player;
-  int barriers = -1;  // barriers standing, at most the layout's; -1: every one
-  int traps = 0;      // traps striking, the first of the layout's; at most its count
+  int barriers = -1;                    // barriers standing, at most the layout's; -1: every one
+  int traps = 0;                        // traps striking, the first of the layout's; at most its count
+  std::map<int, ScenarioTower> towers;  // by slot number, 1 ... the layout's slots
   ScenarioCamera camera;
 };
 

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "core/records/FakeRunContext.h"
 #include "core/records/IngameData.h"
+#include "defences/BuildingManager.h"
 #include "defences/TowerScene.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -31,15 +33,6 @@ class TowerSlotDays : public testing::TowerScene {
   }
   std::vector<Vec2> SlotPoints() const override { return {{-3.0f, -8.0f}, {0.0f, -9.0f}, {3.0f, -8.0f}}; }
 
-  // What the building manager does at the start of a day: every slot's recorded tower, at the
-  // run's level of its type.
-  void StartDay(const IngameData& run) {
-    slots->ClearTower();
-    for (int i = 0; i < slots->SlotCount(); ++i) {
-      const T type = run.dicUsedTower.at(i + 1);
-      slots->SpawnTower(i, type, run.GetTowerLevel(type));
-    }
-  }
   std::vector<Tower*> Standing() const {
     std::vector<Tower*> out;
     for (int i = 0; i < slots->SlotCount(); ++i) out.push_back(Slot(i)->CurrentTower());
@@ -72,6 +65,8 @@ TEST_F(TowerSlotDays, NoneAMissingSlotOrAKindWithoutTemplateLeaveTheSlotsEmpty) 
 }
 
 TEST_F(TowerSlotDays, EveryDayTheRecordedTowersStandAfreshAndAtItsEndTheyAreGone) {
+  auto* buildings = scene.CreateObject("BuildingManager")->AddComponent<BuildingManager>();
+  testing::FakeRunContext context;
   IngameData run;
   run.AddTower(T::Gun_Tower);
   run.AddTower(T::Gun_Tower);
@@ -80,7 +75,7 @@ TEST_F(TowerSlotDays, EveryDayTheRecordedTowersStandAfreshAndAtItsEndTheyAreGone
   run.SetTower(T::Ice_Tower, 3);
   RecordingEnemy* walker = AddEnemy("walker", {0.0f, -5.0f});
 
-  StartDay(run);
+  buildings->StartWave(run, context);
   std::vector<Tower*> day1 = Standing();
   ASSERT_NE(day1[0], nullptr);
   EXPECT_EQ(day1[1], nullptr);
@@ -91,7 +86,7 @@ TEST_F(TowerSlotDays, EveryDayTheRecordedTowersStandAfreshAndAtItsEndTheyAreGone
   Run(1.0f);
   EXPECT_GT(walker->hitsTaken(), 0);
 
-  slots->ClearTower();  // the end of the day
+  buildings->EndWave();
   for (Tower* t : Standing()) EXPECT_EQ(t, nullptr);
   const int hits = walker->hitsTaken();
   Run(1.5f);
@@ -102,7 +97,7 @@ TEST_F(TowerSlotDays, EveryDayTheRecordedTowersStandAfreshAndAtItsEndTheyAreGone
   EXPECT_EQ(walker->hitsTaken(), landed) << "nothing fires any more";
 
   run.AddTower(T::Ice_Tower);
-  StartDay(run);
+  buildings->StartWave(run, context);
   std::vector<Tower*> day2 = Standing();
   ASSERT_NE(day2[0], nullptr);
   ASSERT_NE(day2[2], nullptr);
