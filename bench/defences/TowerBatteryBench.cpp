@@ -5,11 +5,11 @@
 // measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "FrameTiming.h"
 #include "core/BattleScene.h"
 #include "core/GameAssets.h"
 #include "core/ScenarioDirector.h"
@@ -90,13 +90,6 @@ class Battery {
   int frame_ = 0;
 };
 
-double MicrosPerFrame(Battery& battery, int frames) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) battery.Frame();
-  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / frames;
-}
-
 void BM_TowerBattery(benchmark::State& state) {
   static const engine::Result<GameAssets> assets = LoadGameAssets(GORVO_SOURCE_DIR "/assets");
   if (!assets) {
@@ -114,7 +107,7 @@ void BM_TowerBattery(benchmark::State& state) {
     }
     battery.Clear();
     for (int i = 0; i < kWarmUpFrames; ++i) battery.Frame();
-    const double bare = MicrosPerFrame(battery, kBareFrames);
+    const double bare = bench::MicrosPerFrame([&] { battery.Frame(); }, kBareFrames);
     const double bareAllocsPerFrame = bench::SteadyAllocationsPerFrame([&] { battery.Frame(); });
 
     battery.Build();
@@ -123,13 +116,8 @@ void BM_TowerBattery(benchmark::State& state) {
 
     const double dealtBefore = battery.DamageDealt();
     std::int64_t frames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-      battery.Frame();
-      ++frames;
-    }
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    const double armed = spent.count() / static_cast<double>(frames);
+    const double armed = bench::TimedMicrosPerFrame(
+        state, [&] { battery.Frame(); }, frames);
     state.counters["enemies"] = battery.onField();
     state.counters["frame_bare_us"] = bare;
     state.counters["frame_towers_us"] = armed;
