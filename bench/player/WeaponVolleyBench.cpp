@@ -5,11 +5,11 @@
 // frame less the same crowd's frame with the hands empty, measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "FrameTiming.h"
 #include "core/BattleScene.h"
 #include "core/GameAssets.h"
 #include "core/ScenarioDirector.h"
@@ -92,13 +92,6 @@ class Volley {
   int frame_ = 0;
 };
 
-double MicrosPerFrame(Volley& volley, int frames) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) volley.Frame();
-  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / frames;
-}
-
 void BM_WeaponVolley(benchmark::State& state) {
   static const engine::Result<GameAssets> assets = LoadGameAssets(GORVO_SOURCE_DIR "/assets");
   if (!assets) {
@@ -116,7 +109,7 @@ void BM_WeaponVolley(benchmark::State& state) {
     }
     volley.Disarm();
     for (int i = 0; i < kWarmUpFrames; ++i) volley.Frame();
-    const double unarmed = MicrosPerFrame(volley, kUnarmedFrames);
+    const double unarmed = bench::MicrosPerFrame([&] { volley.Frame(); }, kUnarmedFrames);
 
     volley.Arm();
     for (int i = 0; i < kWarmUpFrames; ++i) volley.Frame();
@@ -124,13 +117,8 @@ void BM_WeaponVolley(benchmark::State& state) {
 
     const double dealtBefore = volley.DamageDealt();
     std::int64_t frames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-      volley.Frame();
-      ++frames;
-    }
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    const double armed = spent.count() / static_cast<double>(frames);
+    const double armed = bench::TimedMicrosPerFrame(
+        state, [&] { volley.Frame(); }, frames);
     state.counters["enemies"] = volley.onField();
     state.counters["frame_unarmed_us"] = unarmed;
     state.counters["frame_armed_us"] = armed;

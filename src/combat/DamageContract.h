@@ -72,11 +72,14 @@ class EnemyRegistry : public StaticInstance<EnemyRegistry> {
 };
 
 // The player's character: where it stands, whether it lives (enemies stand still while it is
-// dead) and how near pickups start flying to it. Player publishes itself as this.
+// dead), how near pickups start flying to it, and the two factors the defences share with its
+// weapons. Player publishes itself as this.
 class PlayerUnit : public StaticInstance<PlayerUnit> {
  public:
   float AbsorbRange = 1.5f;  // world units
   bool isAlive = false;
+  float rangeRatio = 100.0f;      // configured ranges are hundredths of a world unit
+  float GlobalDmgUpgrade = 1.0f;  // the permanent damage upgrade: 1 + 10 % a level
 };
 
 // The defended line ground and flying enemies walk to. BuildingManager publishes itself as this.

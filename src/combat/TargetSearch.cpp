@@ -2,6 +2,7 @@
 
 #include "combat/DamageContract.h"
 #include "core/common/ActiveScene.h"
+#include "core/common/Constant.h"
 #include "data/DataManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -58,3 +59,24 @@ const std::string& GetElectricShockSprite() {
 }
 
 }  // namespace gorvo::Helper
+
+namespace gorvo {
+namespace {
+
+constexpr float kDefaultRangeRatio = 100.0f;
+
+}  // namespace
+
+float ToWorldUnits(float configured) {
+  const PlayerUnit* player = PlayerUnit::Instance();
+  const float ratio = player && player->rangeRatio > 0.0f ? player->rangeRatio : kDefaultRangeRatio;
+  return configured / ratio;
+}
+
+int EnemyCollidersIn(engine::Scene& scene, engine::Vec2 center, float radius, std::vector<engine::Collider2D*>& out) {
+  out.clear();
+  engine::PhysicsWorld& physics = scene.physics();
+  return physics.OverlapCircleAll(center, radius, physics.layers().GetMask({Constant::LAYER_ENEMY}), out);
+}
+
+}  // namespace gorvo

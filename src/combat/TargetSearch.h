@@ -4,13 +4,16 @@
 // and the random and screen points that go with them.
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Vector.h"
 #include "engine/physics/PhysicsLayers.h"
 
 namespace gorvo::engine {
+class Collider2D;
 class GameObject;
-}
+class Scene;
+}  // namespace gorvo::engine
 
 namespace gorvo::Helper {
 
@@ -33,3 +36,16 @@ const std::string& GetElectricShockSprite();
 inline engine::Vec3 ClampToScreenSpawnPos(engine::Vec3 pos) { return pos; }
 
 }  // namespace gorvo::Helper
+
+namespace gorvo {
+
+// A configured range (hundredths of a world unit) in world units: over the player's rangeRatio,
+// or 100 without a player.
+float ToWorldUnits(float configured);
+
+// The colliders on layer "Enemy" that overlap the circle, in the physics world's order, into
+// `out` (cleared first). Each caller keeps its own list: a hit may set off another query (a
+// bomb on the enemy it kills) while the first list is walked. Returns how many.
+int EnemyCollidersIn(engine::Scene& scene, engine::Vec2 center, float radius, std::vector<engine::Collider2D*>& out);
+
+}  // namespace gorvo

@@ -8,6 +8,8 @@
 #include "defences/BuildingManager.h"
 #include "defences/Capital.h"
 #include "defences/DefenceBuilder.h"
+#include "defences/TowerSlotRow.h"
+#include "defences/TowerTemplates.h"
 #include "enemies/EnemyTemplates.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -86,6 +88,10 @@ BattleScene BuildBattleScene(Scene& scene, const GameAssets& assets) {
   BuildDefences(scene, *battle.buildings, layout, assets.tables.dataTower);
   battle.warning = AddWarning(scene);
   battle.buildings->capital->enemyWarning = battle.warning;
+
+  // Tower slots of the layout, on which the building manager stands each day's towers.
+  RegisterTowerTemplates(assets.tables.dataTower);
+  battle.towerSlots = TowerSlotRow::Build(scene, layout.lstTowerSlot);
 
   battle.player = BuildHero(scene, layout.playerStart);
   battle.weapons = WeaponRig::Build(*battle.player);

@@ -3,8 +3,9 @@
 // The battlefield a day is fought on, put together from the checked assets: the data registry,
 // the physics layers, the pooled templates, the map of data/scene.json, every manager of the
 // game flow, the hero at its start, the defences of the layout (the Capital, the barriers and
-// the traps, defences/DefenceBuilder.h), the attack warning, the camera following
-// the hero with the layout's in-game framing, and the battle canvas with the joystick.
+// the traps, defences/DefenceBuilder.h; the tower slots, defences/TowerSlotRow.h), the attack
+// warning, the camera following the hero with the layout's in-game framing, and the battle
+// canvas with the joystick.
 
 #include <vector>
 
@@ -29,6 +30,7 @@ class MapController;
 class ObjectPooler;
 class Player;
 class TimerSystem;
+class TowerSlotRow;
 class WeaponHolder;
 
 struct BattleScene {
@@ -39,6 +41,7 @@ struct BattleScene {
   ObjectPooler* pooler = nullptr;
   EnemySpawner* spawner = nullptr;
   BuildingManager* buildings = nullptr;
+  TowerSlotRow* towerSlots = nullptr;  // the layout's tower slots, in their order
   Player* player = nullptr;
   WeaponHolder* weapons = nullptr;  // the hero's six arms
   MapController* map = nullptr;

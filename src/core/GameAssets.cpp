@@ -9,6 +9,7 @@
 
 #include "data/CrossTableChecks.h"
 #include "data/SpriteFiles.h"
+#include "defences/TowerTableCheck.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/physics/PhysicsLayersLoader.h"
 #include "player/weapons/WeaponTableCheck.h"
@@ -97,6 +98,23 @@ void CheckWeaponReferences(const GameAssets& a, const NameLookup& isSprite, Tabl
   CheckWeaponTable(weapons, {isSprite, isEffect, isTemplate, isClip}, errors);
 }
 
+// The tower kinds name effects of data/pickups.json (the lightning line a LightningTrail) and
+// clips of sounds/, and their classes and own values must be ones the towers know.
+void CheckTowerReferences(const GameAssets& a, TableErrors& errors) {
+  const DataTower& towers = a.tables.dataTower;
+  errors.CheckNames(DataTower::kFile, EffectUses(towers), EffectTemplates(a),
+                    fmt::format("an effect template of {}", PickupTemplateTable::kFile));
+  errors.CheckNames(DataTower::kFile, SoundUses(towers), Clips(a), "a clip of sounds/");
+  const auto& templates = a.pickupTemplates.templates;
+  CheckTowerTable(
+      towers,
+      [&templates](std::string_view key) {
+        const auto found = templates.find(std::string(key));
+        return found != templates.end() && found->second.kind == ETemplateClass::LightningTrail;
+      },
+      errors);
+}
+
 void CheckAcrossFiles(const GameAssets& a, const NameLookup& isSprite, TableErrors& errors) {
   if (engine::Result<void> fits = CheckCatalogueTemplates(a.pickupTemplates, a.tables.dataSprite); !fits)
     errors.Add(fits.error());
@@ -108,6 +126,7 @@ void CheckAcrossFiles(const GameAssets& a, const NameLookup& isSprite, TableErro
   errors.CheckNames(WeatherData::kFile, SpriteUses(a.weather), isSprite, kExpectedSprite);
   CheckEnemyReferences(a, errors);
   CheckWeaponReferences(a, isSprite, errors);
+  CheckTowerReferences(a, errors);
   CheckPlacesForSale(a, errors);
 }
 

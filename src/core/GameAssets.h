@@ -36,7 +36,8 @@ struct GameAssets {
 // catalogue `isSprite`, every pickup's physics layer in data/physics.json, every clip name of
 // data/sounds.json in sounds/, the enemies' effects in data/pickups.json and their clips in
 // sounds/ (their template keys apart from the pickups'), the weapons' effects, clips, classes,
-// motions and class values (WeaponTableCheck), and no more barriers, traps or tower slots for
+// motions and class values (WeaponTableCheck), the towers' effects, clips, classes and
+// own values (TowerTableCheck), and no more barriers, traps or tower slots for
 // sale than data/scene.json places. A missing file or folder is refused by name. Returns the assets only
 // when all are sound; otherwise every refusal, one per line, "file: /json/pointer: expected
 // ...". Never throws.

@@ -72,25 +72,17 @@ void CheckAgainstAssets(const Scenario& s, const std::string& file, const Battle
       errors.Expected(file, JsonPointer("", {"player", "weapons", std::to_string(i)}),
                       fmt::format("a rank of {} (1 to {}) or 0 for an empty hand", DataWeapon::kFile, ranks));
   if (s.camera.fixed && !layout.mapBox.Contains(s.camera.center)) errors.Expected(file, "/camera/center", inMap);
-  if (s.traps > static_cast<int>(layout.lstTrap.size()))
-    errors.Expected(file, "/traps",
-                    fmt::format("at most the {} traps of {}", layout.lstTrap.size(), BattlefieldLayout::kFile));
-  std::vector<bool> slotTaken(layout.lstTowerSlot.size() + 1, false);
-  for (size_t i = 0; i < s.towers.size(); ++i) {
-    const ScenarioTower& t = s.towers[i];
-    const auto at = [i](std::string_view key) { return JsonPointer("", {"towers", std::to_string(i), key}); };
-    if (t.slot > static_cast<int>(layout.lstTowerSlot.size()))
-      errors.Expected(file, at("slot"),
-                      fmt::format("a tower slot of {} (1 to {})", BattlefieldLayout::kFile, layout.lstTowerSlot.size()));
-    else if (slotTaken[static_cast<size_t>(t.slot)])
-      errors.Expected(file, at("slot"), "a slot no other tower of the scenario stands on");
-    else
-      slotTaken[static_cast<size_t>(t.slot)] = true;
-    if (t.type == ETowerType::None) errors.Expected(file, at("type"), "a tower type, not None");
-  }
   if (s.barriers > static_cast<int>(layout.lstBarrier.size()))
     errors.Expected(file, "/barriers",
                     fmt::format("at most the {} barriers of {}", layout.lstBarrier.size(), BattlefieldLayout::kFile));
+  for (const auto& [slot, tower] : s.towers)
+    if (slot < 1 || slot > static_cast<int>(layout.lstTowerSlot.size()))
+      errors.Expected(file, JsonPointer("", {"towers", std::to_string(slot)}),
+                      fmt::format("a slot number of {} /lstTowerSlot, 1 to {}", BattlefieldLayout::kFile,
+                                  layout.lstTowerSlot.size()));
+  if (s.traps > static_cast<int>(layout.lstTrap.size()))
+    errors.Expected(file, "/traps",
+                    fmt::format("at most the {} traps of {}", layout.lstTrap.size(), BattlefieldLayout::kFile));
 }
 
 }  // namespace
@@ -112,9 +104,8 @@ void ReadJson(JsonReader& r, ScenarioPlayer& player) {
 }
 
 void ReadJson(JsonReader& r, ScenarioTower& t) {
-  r.Required("slot", t.slot, engine::Between(1, range::kMaxCount));
-  r.Required("type", t.type);
-  r.Field("level", t.level, engine::Between(1, 100));
+  if (r.Required("kind", t.kind) && t.kind == ETowerType::None) r.ExpectedAt("kind", "a tower type, not None");
+  r.Field("level", t.level, engine::Between(1, range::kMaxCount));
 }
 
 void ReadJson(JsonReader& r, ScenarioCamera& camera) {

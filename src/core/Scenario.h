@@ -13,9 +13,11 @@
 //    "zones": [{"template": "ZoneCircle", "caster": 1, "at": [0, -6], // the Brute casts a telegraphed
 //               "after": 1, "delay": 1.5, "damage": 10, "every": 3}], // strike there, every 3 s
 //    "player": {"at": [0, 2], "weapons": [21, 19, 17, 0, 9, 1]}, "barriers": 1, "traps": 2,
-//    "towers": [{"slot": 1, "type": "Gun_Tower", "level": 2}], "camera": {"center": [0, 0], "camSize": 12}}
+//    "towers": {"1": {"kind": "Gun_Tower", "level": 3}},              // owned at that level, on slot 1
+//    "camera": {"center": [0, 0], "camSize": 12}}
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,11 +63,10 @@ struct ScenarioPlayer {
   std::vector<int> weapons;  // the rank each hand holds, in hand order (at most six; 0 leaves one empty)
 };
 
-// A tower standing on a slot of the line, as the run record would place it.
+// A tower the run owns at `level` and has placed on the slot of its key.
 struct ScenarioTower {
-  int slot = 1;                          // 1 ... the layout's tower slots, each used once
-  ETowerType type = ETowerType::None;    // never None
-  int level = 1;                         // the run's owned level of the type, in [1, 100]
+  ETowerType kind = ETowerType::None;  // never None
+  int level = 1;                       // in [1, 1000]
 };
 
 struct ScenarioCamera {
@@ -84,9 +85,9 @@ struct Scenario {
   std::vector<ScenarioEnemy> enemies;
   std::vector<ScenarioZone> zones;
   ScenarioPlayer player;
-  int barriers = -1;  // barriers standing, at most the layout's; -1: every one
-  int traps = 0;      // traps unlocked (the first ones of the layout), at most the layout's
-  std::vector<ScenarioTower> towers;
+  int barriers = -1;                    // barriers standing, at most the layout's; -1: every one
+  int traps = 0;                        // traps striking, the first of the layout's; at most its count
+  std::map<int, ScenarioTower> towers;  // by slot number, 1 ... the layout's slots
   ScenarioCamera camera;
 };
 

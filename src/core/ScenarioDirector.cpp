@@ -69,9 +69,9 @@ void ScenarioDirector::StartDay() {
       scenario_.barriers < 0 ? barriers : std::min(barriers, static_cast<std::size_t>(scenario_.barriers));
   for (std::size_t i = 0; i < standing; ++i) run.OnBuyItem(EShopEndWaveItemType::Unlock_Barrier);
   for (int i = 0; i < scenario_.traps; ++i) run.OnBuyItem(EShopEndWaveItemType::Unlock_Trap);
-  for (const ScenarioTower& tower : scenario_.towers) {
-    run.IngameData()->dicOwnedTower[tower.type] = tower.level;
-    run.IngameData()->SetTower(tower.type, tower.slot);
+  for (const auto& [slot, tower] : scenario_.towers) {
+    run.IngameData()->dicOwnedTower[tower.kind] = tower.level;
+    run.IngameData()->SetTower(tower.kind, slot);
   }
   battle_.game->StartGame();
   if (!scenario_.runDay) battle_.spawner->spawnDispose.Dispose();

@@ -15,9 +15,9 @@ namespace gorvo {
 class Enemy;
 
 // Stages a scenario on a battle scene: once the managers have started up it opens a fresh run at
-// the scenario's day with its barriers and traps bought, starts the day (without its own packs unless
-// runDay), places the player and the camera, then brings each enemy entry and casts each zone
-// at its time.
+// the scenario's day with its barriers and traps bought and its towers owned and placed, starts
+// the day (without its own packs unless runDay), places the player and the camera, then brings
+// each enemy entry and casts each zone at its time.
 class ScenarioDirector : public engine::Component {
  public:
   ScenarioDirector(Scenario scenario, BattleScene battle);

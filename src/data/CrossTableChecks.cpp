@@ -62,6 +62,7 @@ void CheckAcrossTables(const DataTables& tables, const NameLookup& isSprite, Tab
   errors.CheckNames(DataEnemy::kFile, SpriteUses(tables.dataEnemy), isSprite, kExpectedSprite);
   errors.CheckNames(DataEnemyParts::kFile, SpriteUses(parts), isSprite, kExpectedSprite);
   errors.CheckNames(DataWeapon::kFile, SpriteUses(tables.dataWeapon), isSprite, kExpectedSprite);
+  errors.CheckNames(DataTower::kFile, SpriteUses(tables.dataTower), isSprite, kExpectedSprite);
   CheckStartingPurchases(tables, errors);
 }
 

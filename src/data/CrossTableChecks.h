@@ -18,8 +18,9 @@ NameLookup BossKinds(const DataTables& tables);
 // Every enemy kind in data/spawns.json is one of EnemyKinds and every boss one of BossKinds;
 // every bullet a kind fires is one of data/enemy_parts.json; no template key is both a kind
 // and a bullet or zone; every sprite name of data/sprites.json, data/enemies.json,
-// data/enemy_parts.json and data/weapons.json is one `isSprite` knows; a check point starts with no more of an item
-// than the shop sells in a run. Each refusal names the file and the JSON path.
+// data/enemy_parts.json, data/weapons.json and data/towers.json is one `isSprite` knows; a
+// check point starts with no more of an item than the shop sells in a run. Each refusal names
+// the file and the JSON path.
 void CheckAcrossTables(const DataTables& tables, const NameLookup& isSprite, TableErrors& errors);
 
 // What every sprite check expects of a name.

@@ -1,10 +1,15 @@
 #pragma once
 
-// Base values of the defences. For now the building and trap bases; the tower rows join them.
-// Loaded from data/towers.json (DataManager); constant during play.
+// Base values of the defences (buildings, traps) and the tower kinds. Loaded from
+// data/towers.json (DataManager); constant during play.
 
+#include <map>
 #include <string_view>
+#include <vector>
 
+#include "core/common/ETowerType.h"
+#include "data/TableErrors.h"
+#include "data/TowerDataConfig.h"
 #include "engine/base/Vector.h"
 
 namespace gorvo::engine {
@@ -22,11 +27,26 @@ struct DataTower {
   float trapInterval = 1.0f;       // seconds between a trap's strikes, in (0, 600]
   engine::Vec2 trapBoxSize{1, 1};  // world units struck around a trap's centre, each in (0, 100]
 
+  // Every tower type but None (the loader refuses a gap: the roll may give any of them).
+  std::map<ETowerType, TowerKindDef> dicTower;
+
   // One trap strike after `upgrades` purchases of Upgrade_Trap: base + base * (i / 5 + 1) for
   // i = 0 ... upgrades - 1, before the player's global damage factor.
   float GetTrapDamge(int upgrades) const;
+  // Null for None or a type without an entry.
+  const TowerKindDef* GetKind(ETowerType type) const;
+  // What a tower of `type` owned `level` times fires with: that level's row, the last row for a
+  // level beyond the table (the doubling still counts every level: GetDamage). Null for None or
+  // a type without an entry.
+  const TowerDataConfig* GetDataConfig(ETowerType type, int level) const;
 };
 
 void ReadJson(engine::JsonReader& r, DataTower& table);
+
+// Every sprite name, effect key and clip name of the tower kinds, with its JSON pointer in
+// data/towers.json. The classes and their own values are checked by the towers.
+std::vector<NameUse> SpriteUses(const DataTower& table);
+std::vector<NameUse> EffectUses(const DataTower& table);
+std::vector<NameUse> SoundUses(const DataTower& table);
 
 }  // namespace gorvo

@@ -145,4 +145,6 @@ void Enemy::StopSlow() {
   if (enemySpriteController) enemySpriteController->ResetStatus();
 }
 
+Enemy* EnemyOf(const engine::GameObject* o) { return o ? dynamic_cast<Enemy*>(Helper::GetEnemy(o)) : nullptr; }
+
 }  // namespace gorvo

@@ -11,6 +11,7 @@
 #include "engine/time/TimerScheduler.h"
 
 namespace gorvo::engine {
+class GameObject;
 class Transform;
 }  // namespace gorvo::engine
 
@@ -120,5 +121,8 @@ class Enemy : public EnemyTarget {
   std::vector<std::unique_ptr<EnemyPart>> parts_;
   bool awake_ = false;
 };
+
+// The enemy registered for an object (a collider's), or null (a chest, an unregistered object).
+Enemy* EnemyOf(const engine::GameObject* o);
 
 }  // namespace gorvo

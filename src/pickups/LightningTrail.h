@@ -3,6 +3,10 @@
 #include "engine/base/Vector.h"
 #include "pickups/AnimationEffect.h"
 
+namespace gorvo::engine {
+struct Prefab;
+}
+
 namespace gorvo {
 
 // A lightning sprite stretched between two points: placed at their midpoint, its x axis along
@@ -14,5 +18,9 @@ class LightningTrail : public AnimationEffect {
   void SetLine(engine::Vec3 startPos, engine::Vec3 end);
   void SetLine(engine::Vec3 startPos) { SetLine(startPos, endPos); }
 };
+
+// A lightning of `prefab` spawned at `spawnAt` and drawn from `from` to `to`; null without a
+// template (or when it is no LightningTrail).
+LightningTrail* DrawLightning(const engine::Prefab& prefab, engine::Vec3 spawnAt, engine::Vec3 from, engine::Vec3 to);
 
 }  // namespace gorvo

@@ -35,9 +35,7 @@ class Player : public StaticInstance<Player, PlayerUnit>, public StrikeTarget {
   static constexpr float kTextJitter = 0.3f;         // and this far around that point at most
 
   PlayerBases bases;
-  float MoveSpeed = 5.0f;     // set by the run's speed multiplier
-  float rangeRatio = 100.0f;  // configured ranges are hundredths of a world unit
-  float GlobalDmgUpgrade = 1.0f;
+  float MoveSpeed = 5.0f;  // set by the run's speed multiplier
   float GlobalHpUpgrade = 1.0f;
   float GlobalLootUpgrade = 1.0f;
   bool isImortal = false;      // hits are ignored

@@ -250,4 +250,9 @@ AudioSourcePoolingObj* SoundManager::SpawnAudioSource() {
   return source;
 }
 
+void PlayClip(const engine::AudioClip* clip) {
+  if (!clip) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(clip, false);
+}
+
 }  // namespace gorvo

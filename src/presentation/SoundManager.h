@@ -135,4 +135,7 @@ class SoundManager : public StaticInstance<SoundManager> {
   engine::Random musicRandom_{0x6D757369u};
 };
 
+// A one-shot effect through the scene's sound service, when there are both.
+void PlayClip(const engine::AudioClip* clip);
+
 }  // namespace gorvo

@@ -13,6 +13,9 @@
 #include "defences/Barrier.h"
 #include "defences/BuildingManager.h"
 #include "defences/Capital.h"
+#include "defences/Tower.h"
+#include "defences/TowerBaseGround.h"
+#include "defences/TowerSlotRow.h"
 #include "defences/Trap.h"
 #include "enemies/Enemy.h"
 #include "engine/scene/Scene.h"
@@ -22,7 +25,7 @@
 namespace gorvo {
 namespace {
 
-// Day 5 with one barrier, two traps and an ice tower: a Walker at once, three Runners at 2 s that die a second later, and a
+// Day 5 with one barrier, two traps and a bomb tower: a Walker at once, three Runners at 2 s that die a second later, and a
 // zone the Walker casts at 0.5 s with a second of telegraph.
 Scenario Staged() {
   Scenario s;
@@ -30,7 +33,7 @@ Scenario Staged() {
   s.day = 5;
   s.barriers = 1;
   s.traps = 2;
-  s.towers = {{.slot = 3, .type = ETowerType::Ice_Tower, .level = 2}};
+  s.towers = {{3, {ETowerType::Bomb_Tower, 2}}};
   s.enemies = {{.kind = "Runner", .placed = true, .at = {-2, 6}, .count = 3, .after = 2, .dieAfter = 1},
                {.kind = "Walker", .placed = true, .at = {0, 5}}};
   s.zones = {{.templateKey = "ZoneCircle", .caster = 1, .at = {0, -6}, .after = 0.5f, .delay = 1}};
@@ -78,12 +81,18 @@ TEST_F(ScenarioDirectorTest, OpensTheDayWithItsBarriersThenBringsEachEntryAtItsT
   EXPECT_FALSE(barriers[2]->isAlive);
   const IngameData& record = *battle.run->IngameData();
   EXPECT_EQ(record.Bought(EShopEndWaveItemType::Unlock_Trap), 2);
-  EXPECT_EQ(record.dicUsedTower.at(3), ETowerType::Ice_Tower);
-  EXPECT_EQ(record.dicOwnedTower.at(ETowerType::Ice_Tower), 2);
+  EXPECT_EQ(record.dicUsedTower.at(3), ETowerType::Bomb_Tower);
+  EXPECT_EQ(record.dicOwnedTower.at(ETowerType::Bomb_Tower), 2);
   const auto& traps = battle.buildings->lstTrap;
   ASSERT_EQ(traps.size(), 4u);
   EXPECT_TRUE(traps[1]->gameObject()->activeSelf());
   EXPECT_FALSE(traps[2]->gameObject()->activeSelf()) << "only the two bought traps strike";
+  ASSERT_NE(battle.towerSlots, nullptr);
+  const Tower* bomb = battle.towerSlots->lstTowerSlot[2]->CurrentTower();
+  ASSERT_NE(bomb, nullptr) << "the run owns the bomb tower and placed it on slot 3";
+  EXPECT_EQ(bomb->towerType, ETowerType::Bomb_Tower);
+  EXPECT_FLOAT_EQ(bomb->damge, bomb->config.damageBase * 4.0f) << "level 2";
+  EXPECT_EQ(battle.towerSlots->lstTowerSlot[0]->CurrentTower(), nullptr);
   const Capital* capital = battle.buildings->capital.Get();
   ASSERT_NE(capital, nullptr);
   EXPECT_TRUE(capital->IsAlive());

@@ -32,7 +32,7 @@ Json GoodScenario() {
     "player": {"at": [0, 3], "weapons": [3, 0, 1]},
     "barriers": 2,
     "traps": 3,
-    "towers": [{"slot": 1, "type": "Gun_Tower", "level": 2}, {"slot": 6, "type": "Lazer_Tower"}],
+    "towers": {"2": {"kind": "Ice_Tower", "level": 3}, "5": {"kind": "Gun_Tower"}},
     "camera": {"center": [0, -1], "camSize": 11}
   })");
 }
@@ -84,10 +84,9 @@ TEST_F(ScenarioFiles, AGoodFileReadsEveryEntryAsWritten) {
   EXPECT_EQ(s->barriers, 2);
   EXPECT_EQ(s->traps, 3);
   ASSERT_EQ(s->towers.size(), 2u);
-  EXPECT_EQ(s->towers[0].type, ETowerType::Gun_Tower);
-  EXPECT_EQ(s->towers[0].level, 2);
-  EXPECT_EQ(s->towers[1].slot, 6);
-  EXPECT_EQ(s->towers[1].level, 1) << "level 1 unless given";
+  EXPECT_EQ(s->towers.at(2).kind, ETowerType::Ice_Tower);
+  EXPECT_EQ(s->towers.at(2).level, 3);
+  EXPECT_EQ(s->towers.at(5).level, 1) << "level 1 unless said";
   EXPECT_TRUE(s->camera.fixed);
   EXPECT_FLOAT_EQ(s->camera.camSize, 11.0f);
 
@@ -189,26 +188,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "scenarios/broken.json: /player/weapons/0: expected an integer in [0, 1000]"},
         Refusal{"seven_hands", [](Json& j) { j["player"]["weapons"] = {1, 1, 1, 1, 1, 1, 1}; },
                 "scenarios/broken.json: /player/weapons: expected at most 6 ranks, one per hand"},
-        Refusal{"more_traps_than_the_field", [](Json& j) { j["traps"] = 5; },
-                "scenarios/broken.json: /traps: expected at most the 4 traps of data/scene.json"},
-        Refusal{"tower_past_the_slots", [](Json& j) { j["towers"][0]["slot"] = 7; },
-                "scenarios/broken.json: /towers/0/slot: expected a tower slot of data/scene.json (1 to 6)"},
-        Refusal{"two_towers_on_one_slot", [](Json& j) { j["towers"][1]["slot"] = 1; },
-                "scenarios/broken.json: /towers/1/slot: expected a slot no other tower of the scenario stands on"},
-        Refusal{"tower_of_no_type", [](Json& j) { j["towers"][0]["type"] = "None"; },
-                "scenarios/broken.json: /towers/0/type: expected a tower type, not None"},
-        Refusal{"tower_of_unknown_type", [](Json& j) { j["towers"][0]["type"] = "Catapult"; },
-                "scenarios/broken.json: /towers/0/type: expected one of"},
         Refusal{"more_barriers_than_the_line", [](Json& j) { j["barriers"] = 4; },
                 "scenarios/broken.json: /barriers: expected at most the 3 barriers of data/scene.json"},
         Refusal{"negative_barriers", [](Json& j) { j["barriers"] = -1; },
                 "scenarios/broken.json: /barriers: expected an integer in [0, 1000]"},
+        Refusal{"more_traps_than_the_field", [](Json& j) { j["traps"] = 5; },
+                "scenarios/broken.json: /traps: expected at most the 4 traps of data/scene.json"},
+        Refusal{"tower_off_the_slots",
+                [](Json& j) {
+                  j["towers"]["7"] = {{"kind", "Gun_Tower"}};
+                },
+                "scenarios/broken.json: /towers/7: expected a slot number of data/scene.json /lstTowerSlot, 1 to 6"},
+        Refusal{"tower_of_no_kind",
+                [](Json& j) {
+                  j["towers"]["1"] = {{"kind", "None"}};
+                },
+                "scenarios/broken.json: /towers/1/kind: expected a tower type, not None"},
         Refusal{"camera_without_size", [](Json& j) { j["camera"].erase("camSize"); },
                 "scenarios/broken.json: /camera/camSize: expected a number in (0, 100] (missing)"},
-        Refusal{"camera_off_the_map",
-                [](Json& j) {
-                  j["camera"]["center"] = {-40, 0};
-                },
+        Refusal{"camera_off_the_map", [](Json& j) { j["camera"]["center"] = {-40, 0}; },
                 "scenarios/broken.json: /camera/center: expected a point inside mapBox"}),
     [](const auto& param) { return std::string(param.param.name); });
 

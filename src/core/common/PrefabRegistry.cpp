@@ -24,6 +24,12 @@ void PrefabRegistry::Register(std::string path, engine::Prefab prefab) {
   CurrentTemplates().insert_or_assign(std::move(path), std::move(prefab));
 }
 
+void PrefabRegistry::Register(engine::Prefab prefab) {
+  if (!prefab) return;
+  std::string path = prefab.key;
+  Register(std::move(path), std::move(prefab));
+}
+
 const engine::Prefab* PrefabRegistry::Find(std::string_view path) {
   auto& templates = CurrentTemplates();
   auto it = templates.find(path);

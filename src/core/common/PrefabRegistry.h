@@ -17,6 +17,8 @@ class PrefabRegistry {
 
   // Replaces any template already under `path`.
   static void Register(std::string path, engine::Prefab prefab);
+  // Under its own key; an empty template (one that builds nothing) is left out.
+  static void Register(engine::Prefab prefab);
   // Null when nothing is registered under `path`. The pointer stays valid until Clear or the
   // end of the scene.
   static const engine::Prefab* Find(std::string_view path);

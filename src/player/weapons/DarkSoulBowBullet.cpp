@@ -3,7 +3,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Ease.h"
 #include "player/weapons/RangeWeapon.h"
-#include "player/weapons/WeaponHelpers.h"
 
 namespace gorvo {
 

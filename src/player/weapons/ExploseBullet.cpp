@@ -1,14 +1,16 @@
 #include "player/weapons/ExploseBullet.h"
 
 #include "combat/SpawnHelpers.h"
+#include "combat/TargetSearch.h"
 #include "core/common/PrefabRegistry.h"
+#include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "pickups/AnimationEffect.h"
 #include "player/weapons/RangeWeapon.h"
-#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/WeaponTemplates.h"
+#include "presentation/SoundManager.h"
 
 namespace gorvo {
 

@@ -5,7 +5,6 @@
 #include "defences/LazerArm.h"
 #include "enemies/Enemy.h"
 #include "engine/scene/Scene.h"
-#include "player/weapons/WeaponHelpers.h"
 
 namespace gorvo {
 namespace {

@@ -21,12 +21,6 @@ float BaseAttackTime() {
   const Player* player = Player::Instance();
   return player ? player->baseAttackTime : 0.3f;
 }
-
-void PlayClip(const engine::AudioClip* clip) {
-  if (!clip) return;
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(clip, false);
-}
-
 }  // namespace
 
 void MeleWeapon::SetTrail(bool on) {

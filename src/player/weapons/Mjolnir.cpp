@@ -1,6 +1,7 @@
 #include "player/weapons/Mjolnir.h"
 
 #include "combat/SpawnHelpers.h"
+#include "combat/TargetSearch.h"
 #include "core/common/PrefabRegistry.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
@@ -9,7 +10,6 @@
 #include "pickups/AnimationEffect.h"
 #include "player/Player.h"
 #include "player/weapons/WeaponArm.h"
-#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/WeaponTemplates.h"
 #include "presentation/SoundManager.h"
 

@@ -59,7 +59,7 @@ void MolotovBullet::StartBurn() {
   const float scale = FxScale();
   if (exploseFx) Helper::SpawnEffect(exploseFx, at, nullptr, scale);
   // The fire takes the place of whatever the bottle carried in flight.
-  if (AnimationEffect* carried = currentFx.Get()) carried->Despawn();
+  if (PoolingObject* carried = currentFx.Get()) carried->Despawn();
   currentFx = fireFx ? Helper::SpawnEffect(fireFx, at, nullptr, scale) : nullptr;
 
   const RangeWeapon* weapon = parentWeapon.Get();
@@ -84,10 +84,10 @@ void MolotovBullet::CastDamage() {
 }
 
 void MolotovBullet::TimeOut() {
-  const AnimationEffect* fire = currentFx.Get();
+  const PoolingObject* fire = currentFx.Get();
   const engine::Vec3 at = fire ? fire->transform().position() : transform().position();
   const float scale = FxScale();
-  if (AnimationEffect* burning = currentFx.Get()) burning->Despawn();
+  if (PoolingObject* burning = currentFx.Get()) burning->Despawn();
   currentFx = nullptr;
   if (fadeFx) Helper::SpawnEffect(fadeFx, at, nullptr, scale);
   if (groundFx) Helper::SpawnEffect(groundFx, at, nullptr, scale);

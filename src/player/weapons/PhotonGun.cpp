@@ -7,7 +7,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
 #include "pickups/PhotonTrail.h"
-#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/WeaponTemplates.h"
 
 namespace gorvo {

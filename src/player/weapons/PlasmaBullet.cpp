@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "combat/SpawnHelpers.h"
+#include "combat/TargetSearch.h"
 #include "core/common/PrefabRegistry.h"
+#include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "pickups/LightningTrail.h"
 #include "player/weapons/RangeWeapon.h"
-#include "player/weapons/WeaponHelpers.h"
 
 namespace gorvo {
 namespace {

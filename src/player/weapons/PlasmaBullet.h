@@ -10,6 +10,7 @@
 
 namespace gorvo {
 
+class AnimationEffect;
 class LightningTrail;
 
 // A plasma orb that zaps everything near it as it flies: every `interval` seconds each enemy

@@ -20,12 +20,6 @@ namespace {
 constexpr float kRecoilDegrees = 10.0f;
 constexpr float kRecoilSeconds = 0.1f;
 constexpr float kWindUpDegrees = 120.0f;
-
-void PlayClip(const engine::AudioClip* clip) {
-  if (!clip) return;
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(clip, false);
-}
-
 }  // namespace
 
 void RangeWeapon::PerformAttack() {

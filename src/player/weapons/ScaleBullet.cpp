@@ -1,8 +1,8 @@
 #include "player/weapons/ScaleBullet.h"
 
+#include "combat/BulletFlight.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 
 namespace gorvo {
 
@@ -17,10 +17,7 @@ WeaponBullet* ScaleBullet::Add(engine::GameObject& root, const WeaponBulletDef& 
 
 void ScaleBullet::ShotBullet() {
   WeaponBullet::ShotBullet();
-  transform().SetLocalScale({startScale, startScale, 1.0f});
-  const float speed = BulletSpeed();
-  const float flightTime = speed > 0.0f ? MaxDistance() / speed : 0.0f;
-  scene().tweens().Scale(*gameObject(), {endScale, endScale, 1.0f}, flightTime).SetEase(scaleCurve);
+  Helper::GrowOverFlight(*gameObject(), startScale, endScale, MaxDistance(), BulletSpeed(), scaleCurve);
 }
 
 }  // namespace gorvo

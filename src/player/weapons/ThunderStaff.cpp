@@ -1,10 +1,11 @@
 #include "player/weapons/ThunderStaff.h"
 
+#include "combat/TargetSearch.h"
 #include "core/common/PrefabRegistry.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
-#include "player/weapons/WeaponHelpers.h"
+#include "pickups/LightningTrail.h"
 #include "player/weapons/WeaponTemplates.h"
 
 namespace gorvo {

@@ -4,8 +4,8 @@
 #include "core/common/PrefabRegistry.h"
 #include "enemies/Enemy.h"
 #include "pickups/AnimationEffect.h"
-#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/WeaponTemplates.h"
+#include "presentation/SoundManager.h"
 
 namespace gorvo {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/TargetSearch.h"
 #include "core/common/Constant.h"
 #include "core/common/GameFlow.h"
 #include "core/common/RunInProgress.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Scene.h"
 #include "player/Player.h"
 #include "player/weapons/WeaponArm.h"
-#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/WeaponRange.h"
 #include "util/Helper.h"
 

@@ -1,20 +1,9 @@
 #include "player/weapons/WeaponBullet.h"
 
-#include "combat/SpawnHelpers.h"
 #include "enemies/Enemy.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/render/TrailRenderer.h"
-#include "engine/scene/Scene.h"
-#include "engine/tween/Ease.h"
-#include "pickups/AnimationEffect.h"
 #include "player/weapons/RangeWeapon.h"
 
 namespace gorvo {
-namespace {
-
-constexpr float kSpinDegrees = 7200.0f;
-
-}  // namespace
 
 void WeaponBullet::InitBullet(RangeWeapon* weapon, bool /*crit*/) {
   parentWeapon = weapon;
@@ -23,52 +12,20 @@ void WeaponBullet::InitBullet(RangeWeapon* weapon, bool /*crit*/) {
 }
 
 void WeaponBullet::TakeFlightOf(const Weapon& weapon, float speed) {
-  bulletSpeed = speed;
-  maxDistance = weapon.UnitRange() * 1.5f;
-  piercingCount = weapon.Piercing();
+  TakeFlight(speed, weapon.UnitRange(), weapon.Piercing());
 }
 
-void WeaponBullet::GoLive() {
-  IsInitilize = true;
-  if (engine::TrailRenderer* t = trail.Get()) t->Clear();
-  if (visualFx) currentFx = Helper::SpawnEffect(visualFx, transform().position(), &transform(), 1.0f);
-  ShotBullet();
-}
-
-void WeaponBullet::ShotBullet() {
-  engine::TweenManager& tweens = scene().tweens();
-  tweens.KillTarget(*gameObject());
-  const engine::Vec3 from = transform().position();
-  const engine::Vec3 to = from + engine::Vec3(transform().right() * MaxDistance());
-  tweens.Move(*gameObject(), to, BulletSpeed()).SetSpeedBased().SetEase(engine::Ease::Linear).OnComplete([this] {
-    OnMaxDistance();
-  });
-  if (rotate)
-    tweens.Rotate(*gameObject(), kSpinDegrees, rotateSpeed).SetRelative().SetSpeedBased().SetEase(engine::Ease::Linear);
-}
-
-void WeaponBullet::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (!IsInitilize) return;
-  if (auto* enemy = dynamic_cast<Enemy*>(Helper::GetEnemy(other.gameObject()))) Hit(enemy);
+void WeaponBullet::Contact(EnemyTarget& enemy) {
+  if (auto* e = dynamic_cast<Enemy*>(&enemy)) Hit(e);
 }
 
 void WeaponBullet::Hit(Enemy* e) {
   ReportHit(e);
-  if (!piercingAll && piercingCount <= 0) Despawn();
-  piercingCount -= 1;
+  CountHit();
 }
 
 void WeaponBullet::ReportHit(Enemy* e) {
   if (RangeWeapon* weapon = parentWeapon.Get()) weapon->OnHit(e);
-}
-
-void WeaponBullet::OnMaxDistance() { Despawn(); }
-
-void WeaponBullet::Despawn() {
-  IsInitilize = false;
-  if (AnimationEffect* fx = currentFx.Get()) fx->Despawn();
-  currentFx = nullptr;
-  PoolingObject::Despawn();
 }
 
 }  // namespace gorvo

@@ -31,6 +31,7 @@
 #include "player/weapons/TimerBombBullet.h"
 #include "player/weapons/Torch.h"
 #include "player/weapons/WeaponBullet.h"
+#include "util/FindByName.h"
 
 namespace gorvo {
 namespace {
@@ -72,18 +73,11 @@ const std::array kBulletClasses{
     BulletClassInfo{"TimerBombBullet", &TimerBombBullet::Add, TimerBombBullet::kValues},
 };
 
-template <typename Info, size_t N>
-const Info* FindIn(const std::array<Info, N>& table, std::string_view name) {
-  for (const Info& info : table)
-    if (info.name == name) return &info;
-  return nullptr;
-}
-
 }  // namespace
 
 std::span<const WeaponClassInfo> WeaponClasses() { return kWeaponClasses; }
 std::span<const BulletClassInfo> BulletClasses() { return kBulletClasses; }
-const WeaponClassInfo* FindWeaponClass(std::string_view name) { return FindIn(kWeaponClasses, name); }
-const BulletClassInfo* FindBulletClass(std::string_view name) { return FindIn(kBulletClasses, name); }
+const WeaponClassInfo* FindWeaponClass(std::string_view name) { return FindByName(kWeaponClasses, name); }
+const BulletClassInfo* FindBulletClass(std::string_view name) { return FindByName(kBulletClasses, name); }
 
 }  // namespace gorvo

@@ -126,12 +126,8 @@ void RegisterWeaponTemplates(const DataWeapon& table) {
       engine::Log::Error("weapon rank {}: no weapon class '{}'; not registered", rank, config.weaponClass);
       continue;
     }
-    std::string key = weapon.key;
-    PrefabRegistry::Register(std::move(key), std::move(weapon));
-    if (engine::Prefab bullet = WeaponBulletTemplate(config)) {
-      key = bullet.key;
-      PrefabRegistry::Register(std::move(key), std::move(bullet));
-    }
+    PrefabRegistry::Register(std::move(weapon));
+    PrefabRegistry::Register(WeaponBulletTemplate(config));
   }
 }
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "enemies/Enemy.h"
 #include "engine/physics/Collider2D.h"
 #include "player/weapons/Acupuncture.h"
 #include "player/weapons/Mjolnir.h"
 #include "player/weapons/SpecialWeaponScene.h"
-#include "player/weapons/WeaponHelpers.h"
 #include "player/weapons/Torch.h"
 #include "player/weapons/WeaponHurtBox.h"
 
