@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BattleBench.h"
 #include "combat/SpawnHelpers.h"
 #include "core/BattleScene.h"
 #include "core/GameAssets.h"
@@ -138,16 +139,13 @@ class Horde {
 };
 
 void BM_EnemyHorde(benchmark::State& state) {
-  static const engine::Result<GameAssets> assets = LoadGameAssets(GORVO_SOURCE_DIR "/assets");
-  if (!assets) {
-    state.SkipWithError(assets.error().c_str());
-    return;
-  }
+  const GameAssets* assets = bench::BattleAssets(state);
+  if (!assets) return;
   const int count = static_cast<int>(state.range(0));
   {
     engine::Scene scene(7);
     ActiveScene::Scope active(scene);
-    Horde horde(scene, assets.value(), count);
+    Horde horde(scene, *assets, count);
     if (!horde.Ready()) {
       state.SkipWithError("the battle scene has no zone template, barrier or spawner");
       return;
