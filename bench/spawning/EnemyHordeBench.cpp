@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BattleBench.h"
 #include "combat/SpawnHelpers.h"
 #include "core/BattleScene.h"
 #include "core/GameAssets.h"
@@ -151,15 +152,12 @@ class Horde {
 };
 
 void BM_EnemyHorde(benchmark::State& state) {
-  static const engine::Result<GameAssets> assets = LoadGameAssets(GORVO_SOURCE_DIR "/assets");
-  if (!assets) {
-    state.SkipWithError(assets.error().c_str());
-    return;
-  }
+  const GameAssets* assets = bench::BattleAssets(state);
+  if (!assets) return;
   const int count = static_cast<int>(state.range(0));
   // Walls a check's worth of blows cannot bring down, mended at every check: a fallen Capital
   // would end the run and leave an empty line.
-  GameAssets sturdy = assets.value();
+  GameAssets sturdy = *assets;
   sturdy.tables.dataTower.startCapitalHp = sturdy.tables.dataTower.startBarrierHp = 1e6f;
   {
     engine::Scene scene(7);
