@@ -33,6 +33,19 @@ inline const GameAssets* BattleAssets(benchmark::State& state) {
   return nullptr;
 }
 
+// The same assets with walls a crowd's blows between two mends cannot bring down: a fallen
+// Capital would end the run and leave an empty line.
+inline const GameAssets* SturdyBattleAssets(benchmark::State& state) {
+  const GameAssets* authored = BattleAssets(state);
+  if (!authored) return nullptr;
+  static const GameAssets sturdy = [authored] {
+    GameAssets a = *authored;
+    a.tables.dataTower.startCapitalHp = a.tables.dataTower.startBarrierHp = 1e6f;
+    return a;
+  }();
+  return &sturdy;
+}
+
 // Wall time of `frames` calls of `frame`, per call, in microseconds.
 template <typename Frame>
 double MicrosPerFrame(Frame frame, int frames) {
@@ -144,7 +157,7 @@ void MeasureSide(benchmark::State& state, Battle& battle, int warmUpFrames, int 
 template <typename Battle>
 void RunSide(benchmark::State& state, std::uint64_t seed, const char* notReady, int warmUpFrames,
              int timedWithoutFrames, const SideCounters& names) {
-  const GameAssets* assets = BattleAssets(state);
+  const GameAssets* assets = SturdyBattleAssets(state);
   if (!assets) return;
   {
     engine::Scene scene(seed);

@@ -152,17 +152,13 @@ class Horde {
 };
 
 void BM_EnemyHorde(benchmark::State& state) {
-  const GameAssets* assets = bench::BattleAssets(state);
+  const GameAssets* assets = bench::SturdyBattleAssets(state);
   if (!assets) return;
   const int count = static_cast<int>(state.range(0));
-  // Walls a check's worth of blows cannot bring down, mended at every check: a fallen Capital
-  // would end the run and leave an empty line.
-  GameAssets sturdy = *assets;
-  sturdy.tables.dataTower.startCapitalHp = sturdy.tables.dataTower.startBarrierHp = 1e6f;
   {
     engine::Scene scene(7);
     ActiveScene::Scope active(scene);
-    Horde horde(scene, sturdy, count);
+    Horde horde(scene, *assets, count);
     if (!horde.Ready()) {
       state.SkipWithError("the battle scene has no zone template, barrier or spawner");
       return;
