@@ -35,13 +35,13 @@ void Component::RunAwake() {
 
 void Component::RunEnable() {
   if (live_ || destroyed_) return;
-  live_ = true;
+  scene().SetLive(*this, true);
   OnEnable();
 }
 
 void Component::RunDisable() {
   if (!live_) return;
-  live_ = false;
+  scene().SetLive(*this, false);
   OnDisable();
   StopAllRoutines();
 }

@@ -83,6 +83,7 @@ class Component : public Object {
   void RunAwake();
   void RunEnable();
   void RunDisable();
+  std::uint8_t LivePasses() const { return live_ ? passes_ : 0; }
 
   GameObject* owner_ = nullptr;
   std::vector<RoutineId> routines_;

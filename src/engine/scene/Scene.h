@@ -141,6 +141,8 @@ class Scene {
 
   void Register(Component* component);
   void Unregister(Component* component);
+  // Sets the component's live flag and, while it is registered, the passes it takes.
+  void SetLive(Component& component, bool live);
   bool BuildingPrefab() const { return buildDepth_ > 0; }
   static void MarkInactive(GameObject& object);  // the whole tree, without hooks
   void RunFixedSteps();
@@ -172,7 +174,9 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null = removed
   std::vector<Component*> behaviours_;                // execution order; null = removed
-  std::vector<std::uint8_t> behaviourPasses_;         // each one's Component::Pass bits, 0 = removed
+  // Each one's Component::Pass bits while it is live, else 0 (removed, or at rest in a pool):
+  // the passes skip the thousands of pooled parts at rest without reading them.
+  std::vector<std::uint8_t> behaviourPasses_;
   std::vector<IFixedStepSystem*> fixedSystems_;
   // Published components by type slot; an entry is cleared when its component is destroyed.
   std::vector<Component*> instances_;

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -60,8 +61,10 @@ Tween TweenManager::Create(Kind kind, const Object& object, float duration) {
     if ((index >> kChunkBits) >= records_.size()) {
       records_.push_back(std::make_unique<Record[]>(kChunkSize));
       extras_.push_back(std::make_unique<Extras[]>(kChunkSize));
+      occupied_.resize(records_.size() * kChunkSize / 64, 0);
     }
   }
+  occupied_[index / 64] |= std::uint64_t{1} << (index % 64);
   Record& r = RecordAt(index);
   const std::uint32_t generation = r.generation;
   r = Record{};
@@ -270,6 +273,7 @@ void TweenManager::Release(std::uint32_t index) {
   UnlinkFromTarget(index);
   Record& r = RecordAt(index);
   r.state = State::Free;
+  occupied_[index / 64] &= ~(std::uint64_t{1} << (index % 64));
   ++r.generation;
   --activeCount_;
   if (r.callbackDepth > 0)
@@ -308,14 +312,17 @@ void TweenManager::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
   if (activeCount_ == 0) return;
   const std::uint64_t bornBefore = nextSerial_;  // later ones take their first step next frame
   const std::uint32_t count = slotCount_;
-  for (std::uint32_t base = 0; base < count; base += kChunkSize) {
-    Record* chunk = records_[base >> kChunkBits].get();  // stays put if callbacks add chunks
-    const std::uint32_t end = std::min(kChunkSize, count - base);
-    for (std::uint32_t i = base == 0 ? 1 : 0; i < end; ++i) {
-      Record& r = chunk[i];
+  // In slot order, reading only the records of occupied slots: a frame costs the live tweens,
+  // not the most there ever were. A slot that a callback frees or takes again meanwhile is
+  // told by its state and serial.
+  const std::uint32_t words = (count + 63) / 64;
+  for (std::uint32_t w = 0; w < words; ++w) {
+    for (std::uint64_t bits = occupied_[w]; bits != 0; bits &= bits - 1) {
+      const std::uint32_t index = w * 64 + static_cast<std::uint32_t>(std::countr_zero(bits));
+      Record& r = RecordAt(index);
       if (r.state != State::Running || r.serial >= bornBefore) continue;
       const float dt = r.timeKind == TimeKind::Scaled ? scaledDeltaTime : unscaledDeltaTime;
-      if (dt > 0.0f) Step(base + i, r, dt);
+      if (dt > 0.0f) Step(index, r, dt);
     }
   }
 }

@@ -190,6 +190,7 @@ class TweenManager {
   std::vector<std::unique_ptr<Extras[]>> extras_;
   SlotFreeList freeSlots_;
   std::uint32_t slotCount_ = 1;            // slot 0 is the null id
+  std::vector<std::uint64_t> occupied_;    // a bit per slot, set from Create until Release
   std::vector<std::uint32_t> targetHead_;  // by the target's handle index: first tween, or 0
   std::vector<std::uint32_t> killScratch_;
   std::uint64_t nextSerial_ = 0;
