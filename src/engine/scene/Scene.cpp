@@ -151,8 +151,7 @@ void Scene::Register(Component* component) {
     if (behaviours_[i]) behaviours_[i]->behaviourIndex_ = i;
 }
 
-void Scene::SetLive(Component& component, bool live) {
-  component.live_ = live;
+void Scene::RefreshPasses(Component& component) {
   if (component.behaviourIndex_ < behaviours_.size() && behaviours_[component.behaviourIndex_] == &component)
     behaviourPasses_[component.behaviourIndex_] = component.LivePasses();
 }

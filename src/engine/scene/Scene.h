@@ -141,8 +141,8 @@ class Scene {
 
   void Register(Component* component);
   void Unregister(Component* component);
-  // Sets the component's live flag and, while it is registered, the passes it takes.
-  void SetLive(Component& component, bool live);
+  // After the component's live or resting flag changed: the passes it takes, while registered.
+  void RefreshPasses(Component& component);
   bool BuildingPrefab() const { return buildDepth_ > 0; }
   static void MarkInactive(GameObject& object);  // the whole tree, without hooks
   void RunFixedSteps();
@@ -174,8 +174,8 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null = removed
   std::vector<Component*> behaviours_;                // execution order; null = removed
-  // Each one's Component::Pass bits while it is live, else 0 (removed, or at rest in a pool):
-  // the passes skip the thousands of pooled parts at rest without reading them.
+  // Each one's Component::Pass bits while it is live and not resting, else 0 (removed, at rest
+  // in a pool, or resting): the passes skip the thousands of such parts without reading them.
   std::vector<std::uint8_t> behaviourPasses_;
   std::vector<IFixedStepSystem*> fixedSystems_;
   // Published components by type slot; an entry is cleared when its component is destroyed.

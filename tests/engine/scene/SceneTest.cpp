@@ -255,6 +255,19 @@ TEST(Scene, PassesReachExactlyTheLiveComponentsAsAHookChangesThem) {
   scene.Tick(kFrame);
   EXPECT_EQ(log.size(), 20u);
   EXPECT_TRUE(std::is_sorted(log.begin(), log.end()));
+
+  // A resting one stays enabled but out of the passes, until it is woken.
+  parts[16]->SetResting(true);
+  parts[16]->SetEnabled(false);
+  parts[16]->SetEnabled(true);
+  log.clear();
+  scene.Tick(kFrame);
+  EXPECT_EQ(std::count(log.begin(), log.end(), 16), 0);
+  EXPECT_TRUE(parts[16]->isActiveAndEnabled());
+  parts[16]->SetResting(false);
+  log.clear();
+  scene.Tick(kFrame);
+  EXPECT_EQ(log.size(), 20u);
 }
 
 TEST(Transform, WorldAndLocalConversionsThroughARotatedScaledParent) {
