@@ -38,9 +38,18 @@ void ObjectPooler::Init() {
 }
 
 ObjectPooler::Pool& ObjectPooler::PoolOf(const std::string& key) {
-  auto it = poolingDict.find(key);
-  if (it == poolingDict.end()) it = poolingDict.try_emplace(key, key).first;
-  return it->second;
+  size_t at = 0;
+  while (at + 1 < recentPools_.size() && recentPools_[at] && recentPools_[at]->poolingKey != key) ++at;
+  Pool* pool = recentPools_[at];
+  if (!pool || pool->poolingKey != key) {
+    auto it = poolingDict.find(key);
+    if (it == poolingDict.end()) it = poolingDict.try_emplace(key, key).first;
+    pool = &it->second;  // map nodes stay put until ClearPool
+  }
+  // To the front; the last one drops out when it was a miss.
+  for (; at > 0; --at) recentPools_[at] = recentPools_[at - 1];
+  recentPools_[0] = pool;
+  return *pool;
 }
 
 PoolingObject* ObjectPooler::Spawn(const engine::Prefab& refPrefabs) {
@@ -76,7 +85,9 @@ PoolingObject* ObjectPooler::NewInstance(const engine::Prefab& refPrefabs) {
 
 void ObjectPooler::Despawn(PoolingObject* obj) {
   if (!obj || obj->InFreeList()) return;
-  if (auto* item = dynamic_cast<FieldPickup*>(obj)) std::erase(listItemInGames, engine::Ref<FieldPickup>(item));
+  // Looked for only while there are field items: the cast costs a walk of the class tree.
+  if (!listItemInGames.empty())
+    if (auto* item = dynamic_cast<FieldPickup*>(obj)) std::erase(listItemInGames, engine::Ref<FieldPickup>(item));
   // One on its way to being destroyed must never be handed out again.
   if (obj->gameObject()->pendingDestroy()) {
     PoolList::Detach(*obj);
@@ -107,6 +118,7 @@ void ObjectPooler::ClearPool() {
     for (PoolingObject* obj : pool.deactiveList) scene().Destroy(obj->gameObject());
   }
   engine::Log::Debug("Clear Poll");
+  recentPools_.fill(nullptr);
   poolingDict.clear();
 }
 

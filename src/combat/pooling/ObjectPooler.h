@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -78,6 +79,10 @@ class ObjectPooler : public StaticInstance<ObjectPooler> {
  private:
   PoolingObject* NewInstance(const engine::Prefab& refPrefabs);
   Pool& PoolOf(const std::string& key);
+
+  // The pools looked up last, latest first (null: none yet). A volley spawns and returns the
+  // same few kinds over and over, and one key compared is cheaper than a walk of the map's.
+  std::array<Pool*, 8> recentPools_{};
 };
 
 // Back to the scene's pooler: what PoolingObject::Despawn ends with. Logged when the scene has no

@@ -1,7 +1,8 @@
 #include "core/common/PrefabRegistry.h"
 
 #include <functional>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -10,11 +11,18 @@
 namespace gorvo {
 namespace {
 
+// Hashed: the spawn helpers look a template up for every floating number and hit effect.
+struct PathHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+using TemplateMap = std::unordered_map<std::string, engine::Prefab, PathHash, std::equal_to<>>;
+
 struct Templates {
-  std::map<std::string, engine::Prefab, std::less<>> byPath;
+  TemplateMap byPath;
 };
 
-std::map<std::string, engine::Prefab, std::less<>>& CurrentTemplates() {
+TemplateMap& CurrentTemplates() {
   return engine::SceneContext::Current().Get<Templates>().byPath;
 }
 

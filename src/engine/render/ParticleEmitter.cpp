@@ -22,6 +22,7 @@ void ParticleEmitter::SetSeed(std::uint64_t seed) {
 void ParticleEmitter::OnEnable() {
   RenderRegistry::Of(scene()).Add(this);
   autoPlayPending_ = true;
+  SetResting(false);
 }
 
 void ParticleEmitter::OnDisable() {
@@ -32,6 +33,7 @@ void ParticleEmitter::OnDisable() {
 }
 
 void ParticleEmitter::Play() {
+  SetResting(false);
   autoPlayPending_ = false;
   emitting_ = true;
   reportStop_ = true;
@@ -52,6 +54,7 @@ void ParticleEmitter::Stop() {
 void ParticleEmitter::Clear() { count_ = 0; }
 
 void ParticleEmitter::Emit(int count) {
+  SetResting(false);
   const Vec2 origin = transform().position().xy();
   for (int i = 0; i < count; ++i) EmitOne(origin);
 }
@@ -85,6 +88,9 @@ void ParticleEmitter::Update() {
     reportStop_ = false;
     OnStopped.Raise();
   }
+  // Nothing left to do until Play, Emit or the next enabling: spent effects wait out their
+  // fade without a frame's work.
+  if (!autoPlayPending_ && !reportStop_ && !IsAlive()) SetResting(true);
 }
 
 void ParticleEmitter::Simulate(float dt) {

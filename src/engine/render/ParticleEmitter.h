@@ -53,7 +53,8 @@ class ParticleEmitter final : public Renderer {
   bool useUnscaledTime = false;
   std::string sprite;  // empty: the front end draws a round dot
 
-  // Raised once when the emitter has stopped emitting and its last particle has died.
+  // Raised once when the emitter has stopped emitting and its last particle has died. From
+  // then until Play, Emit or the next enabling the emitter rests (the frame passes it over).
   Event<> OnStopped;
 
   void Play();   // restarts the cycle; live particles are kept

@@ -27,6 +27,12 @@ void Component::SetEnabled(bool value) {
   }
 }
 
+void Component::SetResting(bool resting) {
+  if (resting_ == resting) return;
+  resting_ = resting;
+  scene().RefreshPasses(*this);
+}
+
 void Component::RunAwake() {
   if (awoken_) return;
   awoken_ = true;
@@ -36,12 +42,14 @@ void Component::RunAwake() {
 void Component::RunEnable() {
   if (live_ || destroyed_) return;
   live_ = true;
+  scene().RefreshPasses(*this);
   OnEnable();
 }
 
 void Component::RunDisable() {
   if (!live_) return;
   live_ = false;
+  scene().RefreshPasses(*this);
   OnDisable();
   StopAllRoutines();
 }

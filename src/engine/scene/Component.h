@@ -44,6 +44,12 @@ class Component : public Object {
   // Lower runs earlier among Update/FixedUpdate/LateUpdate; equal orders run in creation order.
   virtual int ExecutionOrder() const { return 0; }
 
+  // While resting, the frame's passes leave the component out (no Update, FixedUpdate or
+  // LateUpdate) though it stays enabled: for one that has nothing to do until something it
+  // is told wakes it. Its other hooks run as ever.
+  bool resting() const { return resting_; }
+  void SetResting(bool resting);
+
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
@@ -83,6 +89,8 @@ class Component : public Object {
   void RunAwake();
   void RunEnable();
   void RunDisable();
+  // The passes it takes now: none unless live and awake.
+  std::uint8_t LivePasses() const { return live_ && !resting_ ? passes_ : 0; }
 
   GameObject* owner_ = nullptr;
   std::vector<RoutineId> routines_;
@@ -91,6 +99,7 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
+  bool resting_ = false;
   bool started_ = false;
   bool destroyed_ = false;
   bool published_ = false;  // its scene may list it as a type's instance (Scene::SetInstance)

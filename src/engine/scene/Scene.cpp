@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -137,7 +138,7 @@ void Scene::Register(Component* component) {
   if (!last || last->ExecutionOrder() <= order) {
     component->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(component);
-    behaviourPasses_.push_back(component->passes_);
+    behaviourPasses_.push_back(component->LivePasses());
     return;
   }
   // Rare: an early-order component made after later ones. Null slots sort as order 0.
@@ -145,9 +146,14 @@ void Scene::Register(Component* component) {
                              [](int o, Component* c) { return o < (c ? c->ExecutionOrder() : 0); });
   const size_t index = static_cast<size_t>(at - behaviours_.begin());
   behaviours_.insert(at, component);
-  behaviourPasses_.insert(behaviourPasses_.begin() + static_cast<std::ptrdiff_t>(index), component->passes_);
+  behaviourPasses_.insert(behaviourPasses_.begin() + static_cast<std::ptrdiff_t>(index), component->LivePasses());
   for (size_t i = index; i < behaviours_.size(); ++i)
     if (behaviours_[i]) behaviours_[i]->behaviourIndex_ = i;
+}
+
+void Scene::RefreshPasses(Component& component) {
+  if (component.behaviourIndex_ < behaviours_.size() && behaviours_[component.behaviourIndex_] == &component)
+    behaviourPasses_[component.behaviourIndex_] = component.LivePasses();
 }
 
 void Scene::Unregister(Component* component) {
@@ -163,10 +169,21 @@ void Scene::ForEachLiveBehaviour(std::uint8_t pass, Hook hook) {
   // Components added during the pass wait for the next frame.
   ++passDepth_;
   const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if ((behaviourPasses_[i] & pass) == 0) continue;
-    Component* c = behaviours_[i];
-    if (c && c->live_ && c->owner_->activeInHierarchy()) hook(*c);
+  // Eight entries at a time: most are pooled parts at rest, whose bits are 0. Entries are read
+  // as they are reached, since a hook may change the ones after it.
+  const std::uint64_t inAll = 0x0101010101010101ull * pass;
+  for (size_t group = 0; group < count; group += 8) {
+    const size_t end = std::min(group + 8, count);
+    if (end - group == 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, behaviourPasses_.data() + group, sizeof eight);
+      if ((eight & inAll) == 0) continue;
+    }
+    for (size_t i = group; i < end; ++i) {
+      if ((behaviourPasses_[i] & pass) == 0) continue;
+      Component* c = behaviours_[i];
+      if (c && c->live_ && c->owner_->activeInHierarchy()) hook(*c);
+    }
   }
   --passDepth_;
 }
@@ -277,7 +294,7 @@ void Scene::Compact() {
   behaviourPasses_.resize(behaviours_.size());
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     behaviours_[i]->behaviourIndex_ = i;
-    behaviourPasses_[i] = behaviours_[i]->passes_;
+    behaviourPasses_[i] = behaviours_[i]->LivePasses();
   }
   std::erase_if(objects_, [](const auto& p) { return p == nullptr; });
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;

@@ -141,6 +141,8 @@ class Scene {
 
   void Register(Component* component);
   void Unregister(Component* component);
+  // After the component's live or resting flag changed: the passes it takes, while registered.
+  void RefreshPasses(Component& component);
   bool BuildingPrefab() const { return buildDepth_ > 0; }
   static void MarkInactive(GameObject& object);  // the whole tree, without hooks
   void RunFixedSteps();
@@ -172,7 +174,9 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null = removed
   std::vector<Component*> behaviours_;                // execution order; null = removed
-  std::vector<std::uint8_t> behaviourPasses_;         // each one's Component::Pass bits, 0 = removed
+  // Each one's Component::Pass bits while it is live and not resting, else 0 (removed, at rest
+  // in a pool, or resting): the passes skip the thousands of such parts without reading them.
+  std::vector<std::uint8_t> behaviourPasses_;
   std::vector<IFixedStepSystem*> fixedSystems_;
   // Published components by type slot; an entry is cleared when its component is destroyed.
   std::vector<Component*> instances_;

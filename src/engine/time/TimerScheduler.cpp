@@ -84,15 +84,28 @@ static std::int64_t NearBucketOf(double seconds) {
   return static_cast<std::int64_t>(seconds * TimerSchedulerNearPerSecond);
 }
 
+// A burst of timers made at one moment lands in one bucket, and the next burst in another. A
+// bucket that must grow takes every bucket of its level up with it, so a level reaches its
+// steady size after one burst, not after a record burst in each of its buckets.
+template <size_t N>
+void TimerScheduler::PushToLevel(std::array<std::vector<Entry>, N>& level, size_t bucket, const Entry& entry) {
+  std::vector<Entry>& into = level[bucket];
+  if (into.size() == into.capacity()) {
+    const size_t room = std::max<size_t>(2 * into.capacity(), 16);
+    for (std::vector<Entry>& b : level) b.reserve(room);
+  }
+  into.push_back(entry);
+}
+
 void TimerScheduler::Insert(Wheel& w, const Entry& entry, std::int64_t base) {
   const std::int64_t near = std::max(NearBucketOf(entry.due), base);
   if (near - base < kNearCount) {
-    w.near[static_cast<size_t>(near & (kNearCount - 1))].push_back(entry);
+    PushToLevel(w.near, static_cast<size_t>(near & (kNearCount - 1)), entry);
     return;
   }
   // Past the near turn, hence in a far bucket not yet cascaded.
   const std::int64_t far = near / kNearCount;
-  w.far[static_cast<size_t>(far & (kFarCount - 1))].push_back(entry);
+  PushToLevel(w.far, static_cast<size_t>(far & (kFarCount - 1)), entry);
 }
 
 void TimerScheduler::Cancel(TimerId id) {

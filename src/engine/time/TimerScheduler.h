@@ -92,6 +92,8 @@ class TimerScheduler {
   bool Live(std::uint32_t index, std::uint32_t generation) const { return live_[index] == generation; }
   double Now(TimeKind kind) const;
   void Insert(Wheel& wheel, const Entry& entry, std::int64_t base);
+  template <size_t N>
+  static void PushToLevel(std::array<std::vector<Entry>, N>& level, size_t bucket, const Entry& entry);
   void AdvanceWheel(Wheel& wheel, double now);
   void Cascade(Wheel& wheel, std::int64_t farBucket, double limit, std::int64_t base);
   void AdvanceFrameTimers(bool scaledMoved);

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -60,7 +61,14 @@ Tween TweenManager::Create(Kind kind, const Object& object, float duration) {
     if ((index >> kChunkBits) >= records_.size()) {
       records_.push_back(std::make_unique<Record[]>(kChunkSize));
       extras_.push_back(std::make_unique<Extras[]>(kChunkSize));
+      occupied_.resize(records_.size() * kChunkSize / 64, 0);
+      bornDuringAdvance_.resize(occupied_.size(), 0);
     }
+  }
+  occupied_[index / 64] |= std::uint64_t{1} << (index % 64);
+  if (advancing_) {
+    bornDuringAdvance_[index / 64] |= std::uint64_t{1} << (index % 64);
+    bornAny_ = true;
   }
   Record& r = RecordAt(index);
   const std::uint32_t generation = r.generation;
@@ -270,6 +278,7 @@ void TweenManager::Release(std::uint32_t index) {
   UnlinkFromTarget(index);
   Record& r = RecordAt(index);
   r.state = State::Free;
+  occupied_[index / 64] &= ~(std::uint64_t{1} << (index % 64));
   ++r.generation;
   --activeCount_;
   if (r.callbackDepth > 0)
@@ -306,18 +315,27 @@ bool TweenManager::RunCallback(std::uint32_t index, Call&& call) {
 
 void TweenManager::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
   if (activeCount_ == 0) return;
-  const std::uint64_t bornBefore = nextSerial_;  // later ones take their first step next frame
+  // Ones made during the pass take their first step next frame.
+  advancing_ = true;
   const std::uint32_t count = slotCount_;
-  for (std::uint32_t base = 0; base < count; base += kChunkSize) {
-    Record* chunk = records_[base >> kChunkBits].get();  // stays put if callbacks add chunks
-    const std::uint32_t end = std::min(kChunkSize, count - base);
-    for (std::uint32_t i = base == 0 ? 1 : 0; i < end; ++i) {
-      Record& r = chunk[i];
-      if (r.state != State::Running || r.serial >= bornBefore) continue;
+  // In slot order, reading only the records of occupied slots: a frame costs the live tweens,
+  // not the most there ever were. A slot that a callback frees meanwhile is told by its state,
+  // one taken again by its bit in bornDuringAdvance_.
+  const std::uint32_t words = (count + 63) / 64;
+  for (std::uint32_t w = 0; w < words; ++w) {
+    for (std::uint64_t bits = occupied_[w]; bits != 0; bits &= bits - 1) {
+      const int bit = std::countr_zero(bits);
+      if ((bornDuringAdvance_[w] >> bit) & 1) continue;
+      const std::uint32_t index = w * 64 + static_cast<std::uint32_t>(bit);
+      Record& r = RecordAt(index);
+      if (r.state != State::Running) continue;
       const float dt = r.timeKind == TimeKind::Scaled ? scaledDeltaTime : unscaledDeltaTime;
-      if (dt > 0.0f) Step(base + i, r, dt);
+      if (dt > 0.0f) Step(index, r, dt);
     }
   }
+  advancing_ = false;
+  if (bornAny_) std::fill(bornDuringAdvance_.begin(), bornDuringAdvance_.end(), 0);
+  bornAny_ = false;
 }
 
 // Step and the helpers it runs every frame are forced inline into Advance: as calls they cost

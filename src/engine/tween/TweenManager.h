@@ -105,8 +105,10 @@ class TweenManager {
   enum class State : std::uint8_t { Free, Running, Paused };
   using Channels = std::array<float, 4>;  // x y z, r g b a, or a float in [0]
 
-  // What a step reads; callbacks and buffers live apart in Extras.
-  struct Record {
+  // What a step reads; callbacks and buffers live apart in Extras. The step of a running
+  // transform tween reads the first cache line only; the rest is read when a tween starts,
+  // ends a loop or calls back.
+  struct alignas(64) Record {
     Handle target;
     Channels from{};
     Channels to{};
@@ -114,6 +116,15 @@ class TweenManager {
     float elapsed = 0.0f;   // within the current loop
     float rate = 0.0f;      // 1 / duration once started: a step multiplies instead of dividing
     float delay = 0.0f;     // left before the first step
+    Kind kind = Kind::Move;
+    State state = State::Free;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    TimeKind timeKind = TimeKind::Scaled;
+    bool started = false;
+    bool hasUpdate = false;
+    bool curve = false;  // eased by Extras::curve instead of `ease`
+    // -- end of the first line
     float jumpPower = 0.0f;
     std::uint64_t serial = 0;  // creation order
     std::uint32_t generation = 1;
@@ -121,17 +132,9 @@ class TweenManager {
     int loopsDone = 0;
     int jumps = 0;
     int callbackDepth = 0;  // own callbacks running; the slot is recycled only at 0
-    Kind kind = Kind::Move;
-    State state = State::Free;
-    Ease ease = Ease::OutQuad;
-    LoopType loopType = LoopType::Restart;
-    TimeKind timeKind = TimeKind::Scaled;
-    bool started = false;
     bool speedBased = false;
     bool relative = false;
-    bool curve = false;  // eased by Extras::curve instead of `ease`
     bool orient = false;
-    bool hasUpdate = false;
     bool fromGetter = false;
     bool alphaOnly = false;
     bool recyclePending = false;  // killed inside its own callback
@@ -190,6 +193,12 @@ class TweenManager {
   std::vector<std::unique_ptr<Extras[]>> extras_;
   SlotFreeList freeSlots_;
   std::uint32_t slotCount_ = 1;            // slot 0 is the null id
+  std::vector<std::uint64_t> occupied_;    // a bit per slot, set from Create until Release
+  // A bit per slot taken during the Advance under way (cleared when it ends): those tweens
+  // wait for the next frame, and the step need not read their serials to know it.
+  std::vector<std::uint64_t> bornDuringAdvance_;
+  bool advancing_ = false;
+  bool bornAny_ = false;  // some bit of bornDuringAdvance_ is set
   std::vector<std::uint32_t> targetHead_;  // by the target's handle index: first tween, or 0
   std::vector<std::uint32_t> killScratch_;
   std::uint64_t nextSerial_ = 0;

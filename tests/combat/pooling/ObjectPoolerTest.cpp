@@ -174,18 +174,19 @@ TEST_F(PoolTest, ATemplateWithoutAPoolingObjectGivesNothing) {
   EXPECT_EQ(scene.Find("bare"), nullptr);
 }
 
-// The lists against a plain model on random spawns and despawns over a few keys: order, reuse
-// and membership must match however the holes fall.
+// The lists against a plain model on random spawns and despawns over more keys than the
+// pooler keeps at hand: order, reuse and membership must match however the holes fall.
 TEST_F(PoolTest, ListsMatchAReferenceModelOnRandomTraffic) {
-  const engine::Prefab templates[] = {TemplateOf("k0"), TemplateOf("k1"), TemplateOf("k2")};
+  std::vector<engine::Prefab> templates;
+  for (int k = 0; k < 12; ++k) templates.push_back(TemplateOf("k" + std::to_string(k)));
   struct Model {
     std::vector<PoolingObject*> active;
     std::deque<PoolingObject*> free;
   };
   std::map<std::string, Model> model;
   engine::Random random(11);
-  for (int step = 0; step < 5000; ++step) {
-    const engine::Prefab& t = templates[random.Range(0, 3)];
+  for (int step = 0; step < 20000; ++step) {
+    const engine::Prefab& t = templates[static_cast<size_t>(random.Range(0, static_cast<int>(templates.size())))];
     Model& m = model[t.key];
     if (m.active.empty() || random.Chance(0.55f)) {
       PoolingObject* expected = m.free.empty() ? nullptr : m.free.front();

@@ -83,6 +83,47 @@ TEST(ParticleEmitter, OnceEmitterStopsAndReportsWhenTheLastParticleDies) {
   EXPECT_EQ(stopped, 1);
 }
 
+// A spent emitter leaves the frame passes; whatever gives it work again brings it back.
+TEST(ParticleEmitter, RestsOnceSpentAndWakesForPlayEmitOrEnabling) {
+  Scene scene;
+  ParticleEmitter* e = MakeSparks(scene, 16);
+  e->duration = 0.05f;
+  e->rate = 0.0f;
+  e->bursts = {{0.0f, 4}};
+  e->lifetimeMin = e->lifetimeMax = 0.1f;
+  int stopped = 0;
+  e->OnStopped.Add(&stopped, [&] { ++stopped; });
+  const auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) scene.Tick(kFrame);
+  };
+  run(1);
+  EXPECT_EQ(e->aliveCount(), 4);
+  EXPECT_FALSE(e->resting());
+  run(20);
+  EXPECT_EQ(stopped, 1);
+  EXPECT_TRUE(e->resting());
+
+  e->Emit(3);
+  EXPECT_FALSE(e->resting());
+  const float born = e->ParticleAt(0).age;
+  run(1);
+  EXPECT_GT(e->ParticleAt(0).age, born) << "awake again, its particles age";
+  run(20);
+  EXPECT_EQ(e->aliveCount(), 0);
+  EXPECT_TRUE(e->resting());
+  EXPECT_EQ(stopped, 1) << "reported once per Play";
+
+  e->Play();
+  run(20);
+  EXPECT_EQ(stopped, 2);
+  EXPECT_TRUE(e->resting());
+
+  e->gameObject()->SetActive(false);
+  e->gameObject()->SetActive(true);
+  run(1);
+  EXPECT_EQ(e->aliveCount(), 4) << "played on enabling";
+}
+
 TEST(ParticleEmitter, PlayOnEnableHonoursSettingsMadeAfterAddComponent) {
   Scene scene;
   ParticleEmitter* idle = MakeSparks(scene, 16);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -208,6 +209,65 @@ TEST(Scene, EveryOverriddenHookRunsHoweverTheClassOverridesIt) {
   go->AddComponent<InheritsUpdate>(j);
   scene.Tick(scene.clock().fixedDeltaTime());
   EXPECT_EQ(j, (std::vector<std::string>{"FixedUpdate", "Start", "Update", "LateUpdate"}));
+}
+
+// The passes skip components at rest (object inactive, component disabled) without looking at
+// them, eight at a time; a hook changing a later component's state in the middle of a pass
+// must still be seen by that same pass, as before the skipping.
+TEST(Scene, PassesReachExactlyTheLiveComponentsAsAHookChangesThem) {
+  struct Counting : Component {
+    Counting(std::vector<int>& log, int index) : log_(log), index_(index) {}
+    void Update() override {
+      log_.push_back(index_);
+      if (then) then();
+    }
+    std::function<void()> then;
+    std::vector<int>& log_;
+    int index_;
+  };
+  std::vector<int> log;
+  Scene scene;
+  std::vector<GameObject*> objects;
+  std::vector<Counting*> parts;
+  for (int i = 0; i < 20; ++i) {
+    objects.push_back(scene.CreateObject("o" + std::to_string(i)));
+    parts.push_back(objects.back()->AddComponent<Counting>(log, i));
+  }
+  for (int i : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) objects[static_cast<size_t>(i)]->SetActive(false);
+  parts[19]->SetEnabled(false);
+  scene.Tick(kFrame);
+  EXPECT_EQ(log, (std::vector<int>{2, 16, 17, 18}));
+
+  // From inside the pass: a later one in the same group of eight comes back, one beyond it
+  // goes, another comes back enabled on an inactive object (still at rest).
+  parts[2]->then = [&] {
+    objects[5]->SetActive(true);
+    objects[17]->SetActive(false);
+    parts[19]->SetEnabled(true);
+  };
+  log.clear();
+  scene.Tick(kFrame);
+  EXPECT_EQ(log, (std::vector<int>{2, 5, 16, 18, 19}));
+
+  parts[2]->then = nullptr;
+  for (GameObject* o : objects) o->SetActive(true);
+  log.clear();
+  scene.Tick(kFrame);
+  EXPECT_EQ(log.size(), 20u);
+  EXPECT_TRUE(std::is_sorted(log.begin(), log.end()));
+
+  // A resting one stays enabled but out of the passes, until it is woken.
+  parts[16]->SetResting(true);
+  parts[16]->SetEnabled(false);
+  parts[16]->SetEnabled(true);
+  log.clear();
+  scene.Tick(kFrame);
+  EXPECT_EQ(std::count(log.begin(), log.end(), 16), 0);
+  EXPECT_TRUE(parts[16]->isActiveAndEnabled());
+  parts[16]->SetResting(false);
+  log.clear();
+  scene.Tick(kFrame);
+  EXPECT_EQ(log.size(), 20u);
 }
 
 TEST(Transform, WorldAndLocalConversionsThroughARotatedScaledParent) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -266,6 +268,41 @@ TEST_F(TweenManagerTest, CallbacksMayKillAndCreateTweensDuringAdvance) {
   tweens.KillAll(true);
   EXPECT_EQ(next->transform().rotationZ(), 90.0f);
   EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+// A frame steps the live tweens in slot order, over slots spread across many words of the
+// manager's occupancy; a callback that kills later tweens and takes their slots again leaves
+// the killed ones unstepped and the new ones waiting for the next frame.
+TEST_F(TweenManagerTest, AFrameStepsTheLiveTweensInSlotOrderAsCallbacksFreeAndRetakeSlots) {
+  std::vector<int> stepped;
+  std::vector<GameObject*> movers;
+  std::vector<Tween> made;
+  GameObject* late = scene.CreateObject("late");
+  TweenId retaken;
+  for (int i = 0; i < 200; ++i) {
+    movers.push_back(scene.CreateObject("m" + std::to_string(i)));
+    made.push_back(tweens.Move(*movers.back(), {1, 0, 0}, 1.0f).OnUpdate([&stepped, i] { stepped.push_back(i); }));
+  }
+  // Every other one goes, so the live ones are spread out.
+  for (int i = 1; i < 200; i += 2) tweens.Kill(made[static_cast<size_t>(i)]);
+  made[10].OnUpdate([&] {
+    stepped.push_back(10);
+    tweens.Kill(made[40]);
+    tweens.Kill(made[130]);
+    retaken = tweens.Move(*late, {1, 0, 0}, 1.0f).OnUpdate([&] { stepped.push_back(-1); });
+  });
+  Run(kFrame);
+  std::vector<int> expected;
+  for (int i = 0; i < 200; i += 2)
+    if (i != 40 && i != 130) expected.push_back(i);
+  EXPECT_EQ(stepped, expected);
+  EXPECT_EQ(movers[40]->transform().position().x, 0.0f);
+  EXPECT_EQ(late->transform().position().x, 0.0f);
+  EXPECT_TRUE(tweens.IsActive(retaken));
+  stepped.clear();
+  Run(kFrame);
+  EXPECT_EQ(std::count(stepped.begin(), stepped.end(), -1), 1);
+  EXPECT_GT(late->transform().position().x, 0.0f);
 }
 
 TEST_F(TweenManagerTest, TransformTweensDriveTheirOwnSpaceAndOffsets) {
