@@ -19,9 +19,9 @@ namespace gorvo {
 class ExploseBullet : public WeaponBullet {
  public:
   static constexpr std::array kValues{
-      WeaponValueSpec{"hitFx", EWeaponValueKind::Effect},
-      WeaponValueSpec{"fxScale", EWeaponValueKind::Number, false, 0.0, 100.0},
-      WeaponValueSpec{"hitSfx", EWeaponValueKind::Sound},
+      WeaponValueRule{"hitFx", EWeaponValueKind::Effect},
+      WeaponValueRule{"fxScale", EWeaponValueKind::Number, false, 0.0, 100.0},
+      WeaponValueRule{"hitSfx", EWeaponValueKind::Sound},
   };
   // Adds the component and reads kValues from the row's projectile.
   static WeaponBullet* Add(engine::GameObject& root, const WeaponBulletDef& def);

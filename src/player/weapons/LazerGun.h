@@ -17,10 +17,10 @@ class LazerGun : public GunWeapon {
   static constexpr float kBeamWidth = 0.25f;  // world units
   static constexpr float kHitSize = 0.5f;
   static constexpr std::array kValues{
-      WeaponValueSpec{"lazerSprite", EWeaponValueKind::Sprite, true},
-      WeaponValueSpec{"lazerWidth", EWeaponValueKind::Number, false, 0.01, 10.0},
-      WeaponValueSpec{"lazerHitSprite", EWeaponValueKind::Sprite},
-      WeaponValueSpec{"lazerHitSize", EWeaponValueKind::Number, false, 0.01, 10.0},
+      WeaponValueRule{"lazerSprite", EWeaponValueKind::Sprite, true},
+      WeaponValueRule{"lazerWidth", EWeaponValueKind::Number, false, 0.01, 10.0},
+      WeaponValueRule{"lazerHitSprite", EWeaponValueKind::Sprite},
+      WeaponValueRule{"lazerHitSize", EWeaponValueKind::Number, false, 0.01, 10.0},
   };
   // Builds the beam (hidden) on the weapon; InitWeapon moves it to the muzzle.
   static Weapon* Add(engine::GameObject& root, const WeaponDataConfig& config);

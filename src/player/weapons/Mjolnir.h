@@ -22,7 +22,7 @@ class Mjolnir : public MeleWeapon {
  public:
   static constexpr int kNormalAttacks = 3;
   static constexpr std::array kValues{
-      WeaponValueSpec{"fxLightning", EWeaponValueKind::Effect},
+      WeaponValueRule{"fxLightning", EWeaponValueKind::Effect},
   };
   static Weapon* Add(engine::GameObject& root, const WeaponDataConfig& config);
 

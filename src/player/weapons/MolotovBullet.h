@@ -21,11 +21,11 @@ class MolotovBullet : public WeaponBullet {
  public:
   static constexpr float kBurnInterval = 1.0f;  // seconds between the fire's damage
   static constexpr std::array kValues{
-      WeaponValueSpec{"rotateAngle", EWeaponValueKind::Number, false, -36'000.0, 36'000.0},
-      WeaponValueSpec{"exploseFx", EWeaponValueKind::Effect},
-      WeaponValueSpec{"fireFx", EWeaponValueKind::Effect},
-      WeaponValueSpec{"fadeFx", EWeaponValueKind::Effect},
-      WeaponValueSpec{"groundFx", EWeaponValueKind::Effect},
+      WeaponValueRule{"rotateAngle", EWeaponValueKind::Number, false, -36'000.0, 36'000.0},
+      WeaponValueRule{"exploseFx", EWeaponValueKind::Effect},
+      WeaponValueRule{"fireFx", EWeaponValueKind::Effect},
+      WeaponValueRule{"fadeFx", EWeaponValueKind::Effect},
+      WeaponValueRule{"groundFx", EWeaponValueKind::Effect},
   };
   static WeaponBullet* Add(engine::GameObject& root, const WeaponBulletDef& def);
 

@@ -17,8 +17,8 @@ class PhotonGun : public GunWeapon {
  public:
   static constexpr float kRayRangeFactor = 1.5f;
   static constexpr std::array kValues{
-      WeaponValueSpec{"btPref", EWeaponValueKind::Template},
-      WeaponValueSpec{"bulletSpeed", EWeaponValueKind::Number, false, 0.1, 1000.0},
+      WeaponValueRule{"btPref", EWeaponValueKind::Template},
+      WeaponValueRule{"bulletSpeed", EWeaponValueKind::Number, false, 0.1, 1000.0},
   };
   static Weapon* Add(engine::GameObject& root, const WeaponDataConfig& config);
 

@@ -20,8 +20,8 @@ class LightningTrail;
 class PlasmaBullet : public WeaponBullet {
  public:
   static constexpr std::array kValues{
-      WeaponValueSpec{"lightningPrf", EWeaponValueKind::Effect},
-      WeaponValueSpec{"interval", EWeaponValueKind::Number, false, 0.02, 10.0},
+      WeaponValueRule{"lightningPrf", EWeaponValueKind::Effect},
+      WeaponValueRule{"interval", EWeaponValueKind::Number, false, 0.02, 10.0},
   };
   static WeaponBullet* Add(engine::GameObject& root, const WeaponBulletDef& def);
 

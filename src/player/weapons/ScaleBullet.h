@@ -12,9 +12,9 @@ namespace gorvo {
 class ScaleBullet : public WeaponBullet {
  public:
   static constexpr std::array kValues{
-      WeaponValueSpec{"startScale", EWeaponValueKind::Number, false, 0.01, 100.0},
-      WeaponValueSpec{"endScale", EWeaponValueKind::Number, false, 0.01, 100.0},
-      WeaponValueSpec{"scaleCurve", EWeaponValueKind::Ease},
+      WeaponValueRule{"startScale", EWeaponValueKind::Number, false, 0.01, 100.0},
+      WeaponValueRule{"endScale", EWeaponValueKind::Number, false, 0.01, 100.0},
+      WeaponValueRule{"scaleCurve", EWeaponValueKind::Ease},
   };
   static WeaponBullet* Add(engine::GameObject& root, const WeaponBulletDef& def);
 

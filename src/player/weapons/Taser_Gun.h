@@ -20,7 +20,7 @@ class Taser_Gun : public GunWeapon {
   static constexpr float kChainRangeShare = 0.5f;
   static constexpr float kChainDamageShare = 0.5f;
   static constexpr std::array kValues{
-      WeaponValueSpec{"lightningPrf", EWeaponValueKind::Effect},
+      WeaponValueRule{"lightningPrf", EWeaponValueKind::Effect},
   };
   static Weapon* Add(engine::GameObject& root, const WeaponDataConfig& config);
 

@@ -19,7 +19,7 @@ class ThunderStaff : public RangeWeapon {
  public:
   static constexpr float kChainRangeShare = 0.75f;
   static constexpr std::array kValues{
-      WeaponValueSpec{"lightningPrf", EWeaponValueKind::Effect},
+      WeaponValueRule{"lightningPrf", EWeaponValueKind::Effect},
   };
   static Weapon* Add(engine::GameObject& root, const WeaponDataConfig& config);
 

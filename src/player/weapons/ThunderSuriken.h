@@ -15,10 +15,10 @@ namespace gorvo {
 class ThunderSuriken : public RangeWeapon {
  public:
   static constexpr std::array kValues{
-      WeaponValueSpec{"delayStrike", EWeaponValueKind::Number, false, 0.0, 10.0},
-      WeaponValueSpec{"fxStrike", EWeaponValueKind::Effect},
-      WeaponValueSpec{"scaleFx", EWeaponValueKind::Number, false, 0.01, 100.0},
-      WeaponValueSpec{"sfxStrike", EWeaponValueKind::Sound},
+      WeaponValueRule{"delayStrike", EWeaponValueKind::Number, false, 0.0, 10.0},
+      WeaponValueRule{"fxStrike", EWeaponValueKind::Effect},
+      WeaponValueRule{"scaleFx", EWeaponValueKind::Number, false, 0.01, 100.0},
+      WeaponValueRule{"sfxStrike", EWeaponValueKind::Sound},
   };
   static Weapon* Add(engine::GameObject& root, const WeaponDataConfig& config);
 

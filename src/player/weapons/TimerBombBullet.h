@@ -26,7 +26,7 @@ class TimerBomb;
 class TimerBombBullet : public ExploseBullet {
  public:
   static constexpr int kMaxFrames = 4;  // animSprite0 ... animSprite3
-  static constexpr std::array<WeaponValueSpec, 4> kOwnValues{{
+  static constexpr std::array<WeaponValueRule, 4> kOwnValues{{
       {"timeExplose", EWeaponValueKind::Number, false, 0.1, 60.0},
       {"minAnimTime", EWeaponValueKind::Number, false, 0.02, 10.0},
       // The delay between ticks falls from a third of the fuse to minAnimTime along this
@@ -34,13 +34,13 @@ class TimerBombBullet : public ExploseBullet {
       {"animCurve", EWeaponValueKind::Ease},
       {"animSprite0", EWeaponValueKind::Sprite, true},
   }};
-  static constexpr std::array<WeaponValueSpec, kMaxFrames - 1> kMoreFrames{{
+  static constexpr std::array<WeaponValueRule, kMaxFrames - 1> kMoreFrames{{
       {"animSprite1", EWeaponValueKind::Sprite},
       {"animSprite2", EWeaponValueKind::Sprite},
       {"animSprite3", EWeaponValueKind::Sprite},
   }};
   static constexpr auto kValues = [] {
-    std::array<WeaponValueSpec, ExploseBullet::kValues.size() + kOwnValues.size() + kMoreFrames.size()> all{};
+    std::array<WeaponValueRule, ExploseBullet::kValues.size() + kOwnValues.size() + kMoreFrames.size()> all{};
     auto at = std::copy(ExploseBullet::kValues.begin(), ExploseBullet::kValues.end(), all.begin());
     at = std::copy(kOwnValues.begin(), kOwnValues.end(), at);
     std::copy(kMoreFrames.begin(), kMoreFrames.end(), at);

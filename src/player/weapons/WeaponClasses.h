@@ -32,7 +32,7 @@ enum class EWeaponValueKind : std::uint8_t {
   Ease,      // an easing name (engine::Ease)
 };
 
-struct WeaponValueSpec {
+struct WeaponValueRule {
   std::string_view key;
   EWeaponValueKind kind = EWeaponValueKind::Number;
   bool required = false;
@@ -46,13 +46,13 @@ struct WeaponClassInfo {
   bool firesBullet = true;  // its rows must describe a projectile ("bullet")
   // Adds the class's component to the template's root and sets its own values from the row.
   Weapon* (*add)(engine::GameObject& root, const WeaponDataConfig& config) = nullptr;
-  std::span<const WeaponValueSpec> values;
+  std::span<const WeaponValueRule> values;
 };
 
 struct BulletClassInfo {
   std::string_view name;
   WeaponBullet* (*add)(engine::GameObject& root, const WeaponBulletDef& def) = nullptr;
-  std::span<const WeaponValueSpec> values;
+  std::span<const WeaponValueRule> values;
 };
 
 std::span<const WeaponClassInfo> WeaponClasses();

@@ -27,37 +27,37 @@ class ValueCheck {
   ValueCheck(const WeaponNameLookups& names, TableErrors& errors) : names_(names), errors_(errors) {}
 
   // `values` at `at` against what `owner` declares.
-  void Check(const WeaponValues& values, std::span<const WeaponValueSpec> specs, const std::string& at,
+  void Check(const WeaponValues& values, std::span<const WeaponValueRule> rules, const std::string& at,
              std::string_view owner) {
     for (const auto& [key, value] : values) {
-      const WeaponValueSpec* spec = Find(specs, key);
-      if (!spec) {
+      const WeaponValueRule* rule = Find(rules, key);
+      if (!rule) {
         errors_.Expected(DataWeapon::kFile, JsonPointer(at, {key}),
-                         fmt::format("a value {} takes ({})", owner, Keys(specs)));
+                         fmt::format("a value {} takes ({})", owner, Keys(rules)));
         continue;
       }
-      CheckOne(*spec, value, JsonPointer(at, {key}));
+      CheckOne(*rule, value, JsonPointer(at, {key}));
     }
-    for (const WeaponValueSpec& spec : specs)
-      if (spec.required && !values.contains(std::string(spec.key)))
-        errors_.Expected(DataWeapon::kFile, JsonPointer(at, {spec.key}), fmt::format("{} (missing)", What(spec)));
+    for (const WeaponValueRule& rule : rules)
+      if (rule.required && !values.contains(std::string(rule.key)))
+        errors_.Expected(DataWeapon::kFile, JsonPointer(at, {rule.key}), fmt::format("{} (missing)", What(rule)));
   }
 
  private:
-  static const WeaponValueSpec* Find(std::span<const WeaponValueSpec> specs, std::string_view key) {
-    for (const WeaponValueSpec& s : specs)
+  static const WeaponValueRule* Find(std::span<const WeaponValueRule> rules, std::string_view key) {
+    for (const WeaponValueRule& s : rules)
       if (s.key == key) return &s;
     return nullptr;
   }
-  static std::string Keys(std::span<const WeaponValueSpec> specs) {
+  static std::string Keys(std::span<const WeaponValueRule> rules) {
     std::string out;
-    for (const WeaponValueSpec& s : specs) out += (out.empty() ? "" : ", ") + std::string(s.key);
+    for (const WeaponValueRule& s : rules) out += (out.empty() ? "" : ", ") + std::string(s.key);
     return out.empty() ? "none" : out;
   }
-  static std::string What(const WeaponValueSpec& spec) {
-    switch (spec.kind) {
+  static std::string What(const WeaponValueRule& rule) {
+    switch (rule.kind) {
       case K::Number:
-        return fmt::format("a number in [{}, {}]", spec.min, spec.max);
+        return fmt::format("a number in [{}, {}]", rule.min, rule.max);
       case K::Effect:
         return "an effect template of data/pickups.json";
       case K::Template:
@@ -88,17 +88,17 @@ class ValueCheck {
     return nullptr;
   }
 
-  void CheckOne(const WeaponValueSpec& spec, const WeaponValue& value, const std::string& at) {
+  void CheckOne(const WeaponValueRule& rule, const WeaponValue& value, const std::string& at) {
     bool ok = false;
-    if (spec.kind == K::Number)
-      ok = value.number && *value.number >= spec.min && *value.number <= spec.max;
-    else if (spec.kind == K::Ease)
+    if (rule.kind == K::Number)
+      ok = value.number && *value.number >= rule.min && *value.number <= rule.max;
+    else if (rule.kind == K::Ease)
       ok = !value.number && engine::EnumFromName<engine::Ease>(value.text).has_value();
-    else if (const NameLookup* known = LookupOf(spec.kind))
+    else if (const NameLookup* known = LookupOf(rule.kind))
       ok = !value.number && (!*known || (*known)(value.text));
     if (!ok)
       errors_.Expected(DataWeapon::kFile, at,
-                       value.number ? What(spec) : fmt::format("{}, not {}", What(spec), Quoted(value.text)));
+                       value.number ? What(rule) : fmt::format("{}, not {}", What(rule), Quoted(value.text)));
   }
 
   const WeaponNameLookups& names_;
@@ -136,9 +136,9 @@ void CheckRow(const WeaponDataConfig& row, const std::string& at, ValueCheck& va
 
 }  // namespace
 
-void CheckWeaponValues(const WeaponValues& values, std::span<const WeaponValueSpec> specs, const std::string& at,
+void CheckWeaponValues(const WeaponValues& values, std::span<const WeaponValueRule> rules, const std::string& at,
                        std::string_view owner, const WeaponNameLookups& names, TableErrors& errors) {
-  ValueCheck(names, errors).Check(values, specs, at, owner);
+  ValueCheck(names, errors).Check(values, rules, at, owner);
 }
 
 void CheckWeaponTable(const DataWeapon& table, const WeaponNameLookups& names, TableErrors& errors) {

@@ -31,7 +31,7 @@ void CheckWeaponTable(const DataWeapon& table, const WeaponNameLookups& names, T
 
 // One class's values at `at` (a JSON pointer into data/weapons.json) against the values `owner`
 // declares.
-void CheckWeaponValues(const WeaponValues& values, std::span<const WeaponValueSpec> specs, const std::string& at,
+void CheckWeaponValues(const WeaponValues& values, std::span<const WeaponValueRule> rules, const std::string& at,
                        std::string_view owner, const WeaponNameLookups& names, TableErrors& errors);
 
 }  // namespace gorvo

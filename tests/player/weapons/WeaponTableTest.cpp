@@ -140,7 +140,7 @@ struct ValueCase {
 class WeaponValuesChecked : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(WeaponValuesChecked, AsTheClassDeclaresThem) {
-  static constexpr WeaponValueSpec kSpecs[] = {
+  static constexpr WeaponValueRule kSpecs[] = {
       {"delay", EWeaponValueKind::Number, true, 0.0, 5.0},
       {"strike", EWeaponValueKind::Effect},
       {"trail", EWeaponValueKind::Template},

@@ -8,7 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "player/weapons/Acupuncture.h"
 #include "player/weapons/Mjolnir.h"
-#include "player/weapons/SpecialWeaponScene.h"
+#include "player/weapons/WeaponClassScene.h"
 #include "player/weapons/Torch.h"
 #include "player/weapons/WeaponHurtBox.h"
 

@@ -11,7 +11,7 @@
 #include "player/weapons/Mjolnir.h"
 #include "player/weapons/PhotonGun.h"
 #include "player/weapons/ShortGun.h"
-#include "player/weapons/SpecialWeaponScene.h"
+#include "player/weapons/WeaponClassScene.h"
 #include "player/weapons/Taser_Gun.h"
 #include "player/weapons/ThunderStaff.h"
 #include "player/weapons/ThunderSuriken.h"
